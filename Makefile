@@ -1,0 +1,38 @@
+# A thin front for the CMake presets.
+
+SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
+JOBS ?= $(shell nproc)
+
+.PHONY: demo test sanitize bench format check-format packages clean
+
+demo: configure-release
+	cmake --build --preset release -j $(JOBS) --target tour
+	build/release/examples/tour
+
+test: build-release
+	ctest --preset release -j $(JOBS)
+
+sanitize: build-sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+bench: configure-release
+	cmake --build --preset release -j $(JOBS) --target drafting_bench
+	build/release/bench/drafting_bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run -Werror $(SOURCES)
+
+clean:
+	rm -rf build
+
+packages:
+	@cmake/install-packages.sh
+
+configure-%: packages
+	cmake --preset $*
+
+build-%: configure-%
+	cmake --build --preset $* -j $(JOBS)

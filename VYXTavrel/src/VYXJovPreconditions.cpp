@@ -1,0 +1,5 @@
+#include <VYXJovPreconditions.h>
+
+int VYXJovDummyPrecond(IUnknown*) { return 0; }
+
+int VYXJovBlockingPrecond(IUnknown*) { return 0; }

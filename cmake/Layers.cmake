@@ -1,0 +1,61 @@
+# Compiler settings, and what the three shared libraries have in common.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}")
+set(CMAKE_INSTALL_RPATH "$ORIGIN")
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror
+                    "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+add_compile_options("$<$<CONFIG:Release>:-fno-semantic-interposition;-fno-plt>")
+# GCC 12 reports impossible overlaps inside std::string and bounds inside std::vector when it optimises.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
+if(VYX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(VYX_PRECOMPILED_HEADER "${PROJECT_SOURCE_DIR}/platform/object/include/VYXPlatform.h")
+set(VYX_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/VYXTavrel")
+
+# Every source file below the given folders.
+function(vyx_glob_sources result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One layer: a shared library that may only call the layers that it links, and its public headers.
+function(vyx_add_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "EXPORT_NAME" "SOURCE_DIRS;HEADER_DIRS")
+  vyx_glob_sources(sources ${layer_SOURCE_DIRS})
+  add_library(${target} SHARED ${sources})
+  add_library(VYXTavrel::${layer_EXPORT_NAME} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES
+    EXPORT_NAME ${layer_EXPORT_NAME} VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_definitions(${target} PRIVATE VYX_MODULE_NAME="${target}")
+  target_precompile_headers(${target} PRIVATE "${VYX_PRECOMPILED_HEADER}")
+  target_link_options(${target} PRIVATE LINKER:--no-undefined)
+
+  foreach(dir IN LISTS layer_HEADER_DIRS)
+    cmake_path(ABSOLUTE_PATH dir)
+    target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${dir}>")
+    install(DIRECTORY "${dir}/" DESTINATION "${VYX_INSTALL_INCLUDEDIR}")
+  endforeach()
+  install(TARGETS ${target} EXPORT VYXTavrelTargets INCLUDES DESTINATION "${VYX_INSTALL_INCLUDEDIR}")
+endfunction()
+
+# What find_package(VYXTavrel) reads.
+function(vyx_install_package)
+  include(CMakePackageConfigHelpers)
+  set(destination "${CMAKE_INSTALL_LIBDIR}/cmake/VYXTavrel")
+  write_basic_package_version_file(VYXTavrelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+  install(EXPORT VYXTavrelTargets NAMESPACE VYXTavrel:: DESTINATION "${destination}")
+  install(FILES cmake/VYXTavrelConfig.cmake "${PROJECT_BINARY_DIR}/VYXTavrelConfigVersion.cmake"
+          DESTINATION "${destination}")
+endfunction()

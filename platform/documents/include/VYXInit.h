@@ -1,0 +1,21 @@
+#pragma once
+
+#include <VYXDictionary.h>
+
+VYX_DECLARE_INTERFACE(VYXInit);
+
+/// Starts a container up. Opening a document calls it on each applicative container that answers it; whoever creates
+/// a container calls it then. Every document answers it too.
+class VYXInit : public VYXBaseUnknown {
+  VYX_INTERFACE(VYXInit)
+ public:
+  virtual void Init(bool DestroyExistingData) = 0;
+  /// The root container of the document as that interface, or null.
+  virtual VYXBaseUnknown_var GetRootContainer(const IID& iid) = 0;
+};
+
+VYX_TIE(VYXInit){void Init(bool DestroyExistingData) override{this->Tied().Init(DestroyExistingData);
+}
+VYXBaseUnknown_var GetRootContainer(const IID& iid) override { return this->Tied().GetRootContainer(iid); }
+}
+;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <VYXDocument.h>
+
+#include "documents/src/Container.h"
+
+namespace platform {
+
+class Document final : public VYXDocument {
+ public:
+  static Document* From(const IUnknown* object);
+
+  explicit Document(std::string_view type);
+
+  /// Deletes all its content, unseen by the journal.
+  void Close();
+
+  Container* Compound() const { return compound_; }
+  bool IsClipboard() const { return clipboard_; }
+  /// The number of a new member: the given one, or else one above all that were given so far.
+  unsigned TakeSerial(unsigned wanted) {
+    lastSerial_ = wanted != 0 ? std::max(lastSerial_, wanted) : lastSerial_ + 1;
+    return wanted != 0 ? wanted : lastSerial_;
+  }
+
+  VYXIContainer_var GetCompoundContainer() const override { return compound_; }
+  VYXIContainer_var GetRootContainer() const override;
+  VYXListValVYXIContainer_var ListContainers() const override;
+  bool IsUnderRemove() const override { return closing_; }
+
+  /// The project flags of the file that it was read from.
+  VYXListValVYXUnicodeString storedFlags;
+  /// Whether the journal passes over its changes: a clipboard, or a document that is being read or closed.
+  bool unjournaled = false;
+  /// Whether the undo history holds one of its changes.
+  bool inHistory = false;
+
+ private:
+  bool clipboard_;
+  bool closing_ = false;
+  unsigned lastSerial_ = 0;
+  VYXHandle<Container> compound_;
+};
+
+}  // namespace platform

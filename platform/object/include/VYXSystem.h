@@ -1,0 +1,29 @@
+#pragma once
+
+// What the platform asks of the operating system.
+
+#include <VYXExport.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The value of an environment variable, or null when it is not set.
+VYX_EXPORT const char* VYXGetEnv(const char* name);
+
+/// A function of an optional library, which is loaded on first need and stays loaded; null when either is missing.
+/// The library is named without prefix or extension, and is looked for beside the platform, then on the system's path.
+VYX_EXPORT void* VYXGetFunctionAddress(const char* library, const char* function);
+
+/// The folder of the shared library that holds that function or variable.
+VYX_EXPORT std::string VYXGetLibraryFolder(const void* address);
+
+/// The names of the regular files in a folder, sorted; none when it cannot be read.
+VYX_EXPORT std::vector<std::string> VYXListFiles(const std::string& folder);
+
+/// The content of a file; otherwise nothing, with the reason in `fault`.
+VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault);
+
+/// Replaces a file in one step: whatever happens, it holds either all of its old content or all of the new.
+VYX_EXPORT bool VYXReplaceFile(const std::string& path, std::string_view content, std::string& fault);

@@ -1,0 +1,36 @@
+#include "SessionTest.h"
+
+#include <cstdlib>
+
+using testing::HasSubstr;
+
+SessionTest::~SessionTest() {
+  session_.reset();
+  EXPECT_THAT(TakeLog(), testing::IsEmpty()) << "The test did not expect these entries in the log.";
+  if (!folder_.empty()) std::filesystem::remove_all(folder_);
+}
+
+std::vector<std::string> SessionTest::TakeLog() {
+  std::vector<std::string> entries = log_.TakeErrors();
+  std::ranges::move(log_.TakeAbends(), std::back_inserter(entries));
+  return entries;
+}
+
+void SessionTest::ExpectChecks(const std::vector<std::string>& expected) {
+  std::vector<testing::Matcher<std::string>> matchers;
+  for (const std::string& text : expected) matchers.push_back(HasSubstr(text));
+  EXPECT_THAT(TakeLog(), testing::ElementsAreArray(matchers));
+}
+
+void SessionTest::ExpectCheckAmongOthers(const std::string& expected) {
+  EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr(expected)));
+}
+
+std::string SessionTest::TemporaryPath(const std::string& name) {
+  if (folder_.empty()) {
+    std::string pattern = std::filesystem::temp_directory_path() / "drafting-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create " + pattern);
+    folder_ = pattern;
+  }
+  return folder_ / name;
+}
