@@ -60,6 +60,13 @@ class VYX_EXPORT VYXDictionary {
     if constexpr (requires { new C; }) construct = []() -> VYXBaseUnknown* { return new C; };
     return static_cast<C*>(Serve(*component->GetImpl(), C::MetaObject(), construct));
   }
+  /// The extension of class C that the component keeps, or null. Creates none and adds no reference.
+  template <class C>
+  static C* FindKept(const VYXBaseUnknown* component) {
+    VYXBaseUnknown* extension = component->GetImpl()->nextExtension_;
+    while (extension != nullptr && extension->keptAs_ != &C::MetaObject()) extension = extension->nextExtension_;
+    return static_cast<C*>(extension);
+  }
   /// Makes a new object, such as a forwarder, part of a component.
   static VYXBaseUnknown* Attach(VYXBaseUnknown* part, VYXBaseUnknown& impl) {
     part->impl_ = &impl;

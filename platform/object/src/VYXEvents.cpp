@@ -54,7 +54,9 @@ void RemoveCallbacksOn(IUnknown* subscriber, IUnknown* publisher, std::string_vi
 
 void VYXDispatchEvent(IUnknown* publisher, std::string_view event, VYXNotification* notification) {
   if (publisher == nullptr) return;
-  const auto manager = CallbackManager::Of(publisher);
+  const VYXHandle<CallbackManager> manager =
+      VYXDictionary::FindKept<CallbackManager>(static_cast<VYXBaseUnknown*>(publisher));
+  if (!manager) return;
 
   // A callback may subscribe or unsubscribe: walk the subscriptions of the start, as far as they still stand.
   std::vector<VYXCallback> due;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <VYXISpecObject.h>
+#include <VYXMathPoint.h>
 
-class VYXMathPoint;
-class VYXMathVector;
 VYX_DECLARE_HANDLE(VYXI2DAxis);
 
 /// The catalog of the sketcher's start-ups.
