@@ -56,8 +56,14 @@ class Container final : public VYXIContainer {
     int living = 0;
   };
 
+  struct Member {
+    unsigned serial;
+    VYXBaseUnknown* object;
+  };
+
   Container(const VYXMetaClass& type, Container& parent, VYXUnicodeString userId, unsigned serial);
 
+  std::vector<Member> Members(const IID& iid) const;
   Group& GroupOf(const Feature& feature);
   void Admit(Feature& feature);
   void Forget(Feature& feature);

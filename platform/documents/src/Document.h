@@ -11,6 +11,7 @@ class Document final : public VYXDocument {
   static Document* From(const IUnknown* object);
 
   explicit Document(std::string_view type);
+  ~Document() override;
 
   /// Deletes all its content, unseen by the journal.
   void Close();

@@ -57,6 +57,8 @@ class Feature final : public VYXISpecObject {
   std::span<const Attribute> OwnAttributes() const { return attributes_; }
   /// What reading the attribute gives, through the references; null when the feature does not have it.
   const Value* Find(VYXAttrKey key) const;
+  /// What it reads through from references other than its start-up. Of components, only the attribute is given.
+  std::vector<Attribute> InheritedAttributes() const;
   /// Its own components, in the order of its attributes.
   std::vector<FeaturePtr> Components() const;
   /// Its direct instances, oldest first.
@@ -159,10 +161,11 @@ class Feature final : public VYXISpecObject {
   void Unlink(VYXAttrKey key, std::size_t index);
   void UnlinkAll(VYXAttrKey key);
   void UnlinkFrom(Feature& owner, VYXAttrKey key);
-  void JoinReference();
+  void CutLinks();
+  void JoinReference(Feature& reference);
   void LeaveReference();
-  template <class Change>
-  void Apply(Change change);
+  template <class Step>
+  void Apply(Step change);
 
   const VYXMetaClass* type_;
   Feature* startUp_;
@@ -171,9 +174,9 @@ class Feature final : public VYXISpecObject {
   Feature* father_ = nullptr;
   VYXAttrKey fatherKey_ = nullptr;
   unsigned serial_ = 0;
-  unsigned memberIndex_ = 0;     ///< In the container's group of its type.
-  unsigned instanceIndex_ = 0;   ///< In the reference's instances.
-  std::uint16_t timesHeld_ = 0;  ///< A list may hold a component more than once.
+  unsigned memberIndex_ = 0;    ///< In the container's group of its type.
+  unsigned instanceIndex_ = 0;  ///< In the reference's instances.
+  unsigned timesHeld_ = 0;      ///< A list may hold a component more than once.
   bool erasing_ = false;
   VYXUnicodeString name_;
   std::vector<Attribute> attributes_;

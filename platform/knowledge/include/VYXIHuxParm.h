@@ -34,7 +34,7 @@ class VYXIHuxParm : public VYXIValue {
   /// listeners before the call returns.
   virtual HRESULT Valuate(double value) = 0;
   virtual HRESULT Valuate(int value) = 0;
-  /// A parameter that is no text reads it: "12.5", "0 mm", "90 deg", "true".
+  /// A parameter that is no text reads it: "12.5", "0 mm", "90 deg".
   virtual HRESULT Valuate(const VYXUnicodeString& text) = 0;
 
   /// The value as users see it: through the display format, when there is one.

@@ -1,0 +1,22 @@
+#pragma once
+
+// The file format of documents, which docs/document-files.md describes.
+
+#include <stdexcept>
+#include <string>
+
+#include "documents/src/Document.h"
+
+namespace platform {
+
+/// What is wrong with a file, and where.
+struct FileFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags);
+
+/// A document with that content, which is neither in the session nor initialised nor journaled. Throws FileFault.
+VYXHandle<Document> ReadDocument(std::string content);
+
+}  // namespace platform

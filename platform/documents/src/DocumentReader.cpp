@@ -1,0 +1,214 @@
+#include <charconv>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "documents/src/DocumentFile.h"
+#include "documents/src/DocumentFormat.h"
+#include "features/src/Feature.h"
+
+namespace platform {
+
+namespace {
+
+/// Bounds the nesting of containers, of components and of instances, all of which are walked recursively.
+constexpr int kMaximumDepth = 256;
+/// Leaves numbers for the features that are created after the open.
+constexpr unsigned kMaximumId = 1U << 31;
+
+bool Is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+class Reader {
+ public:
+  explicit Reader(std::string content) : content_(std::move(content)) {}
+
+  VYXHandle<Document> Read() {
+    const pugi::xml_parse_result parsed =
+        xml_.load_buffer_inplace(content_.data(), content_.size(), pugi::parse_escapes, pugi::encoding_utf8);
+    if (!parsed) throw FileFault(VYXFormatText("%s at byte %d", parsed.description(), parsed.offset));
+
+    const pugi::xml_node root = xml_.document_element();
+    if (!Is(root, "document") || root.next_sibling()) Fail(root, "not a document");
+    const auto version = Parse<unsigned>(root, root.attribute("format").value());
+    if (version != kFormatVersion) {
+      Fail(root, VYXFormatText("format version %d, where this release reads version %d", version, kFormatVersion));
+    }
+    const std::string type = Text(root.attribute("type"));
+    if (type.empty() || type == VYXDocument::kClipboardType) Fail(root, "no valid document type");
+
+    document_ = VYXMake<Document>(type);
+    document_->unjournaled = true;
+    VYXScopeExit closeUnlessRead([this] {
+      if (document_) document_->Close();
+    });
+    ReadContent(root, *document_->Compound(), 0);
+
+    // Links may lead forward, so they wait until every feature is there.
+    SortMembers();
+    for (const Member& member : members_) ReadReference(member);
+    for (const Member& member : members_) ReadAttributes(member);
+    for (const Member& member : members_) CheckDepth(member);
+    return std::move(document_);
+  }
+
+ private:
+  struct Member {
+    unsigned id;
+    Feature* feature;  ///< Null for a container.
+    pugi::xml_node node;
+  };
+
+  [[noreturn]] static void Fail(pugi::xml_node node, const std::string& fault) {
+    throw FileFault(VYXFormatText("%s, in the element at byte %d", fault, node.offset_debug()));
+  }
+
+  template <class Number>
+  static Number Parse(pugi::xml_node node, std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+      Fail(node, VYXFormatText("\"%.40s\" is not a valid number", text));
+    }
+    return number;
+  }
+
+  static std::string Text(pugi::xml_attribute attribute) {
+    std::string text = attribute.value();
+    for (std::size_t at = 0; (at = text.find('\\', at)) != std::string::npos; ++at) {
+      text.replace(at, 2, 1, text[at + 1] == '0' ? '\0' : '\\');
+    }
+    return text;
+  }
+
+  /// The identifier of a member, which is above that of the one before it.
+  static unsigned NextId(pugi::xml_node node, unsigned& last) {
+    const auto id = Parse<unsigned>(node, node.attribute("id").value());
+    if (id <= last || id > kMaximumId) Fail(node, VYXFormatText("identifier %d is out of order", id));
+    return last = id;
+  }
+
+  void ReadContent(pugi::xml_node parent, Container& container, int depth) {
+    if (depth > kMaximumDepth) Fail(parent, "containers are nested too deeply");
+    unsigned lastFeature = 0;
+    unsigned lastContainer = 0;
+    for (const pugi::xml_node node : parent.children()) {
+      if (Is(node, "f")) {
+        const char* type = node.attribute("type").value();
+        Feature* startUp = Feature::FindStartUp(type);
+        if (startUp == nullptr) Fail(node, VYXFormatText("no catalog has the feature type \"%.40s\"", type));
+        const unsigned id = NextId(node, lastFeature);
+        members_.push_back({id, Feature::Create(*startUp, container, Text(node.attribute("name")), id), node});
+      } else if (Is(node, "container")) {
+        const unsigned id = NextId(node, lastContainer);
+        const VYXHandle<Container> subContainer = container.RestoreSubContainer(
+            Text(node.attribute("type")), Text(node.attribute("super")), Text(node.attribute("name")), id);
+        if (!subContainer) Fail(node, "a container has no type");
+        members_.push_back({id, nullptr, node});
+        ReadContent(node, *subContainer, depth + 1);
+      } else if (Is(node, "flag") && depth == 0) {
+        document_->storedFlags.Append(Text(node.attribute("name")));
+      } else {
+        Fail(node, "unexpected content");
+      }
+    }
+  }
+
+  void SortMembers() {
+    std::ranges::stable_sort(members_, {}, &Member::id);
+    const auto twice = std::ranges::adjacent_find(members_, {}, &Member::id);
+    if (twice != members_.end()) Fail(twice[1].node, VYXFormatText("identifier %d is used twice", twice->id));
+  }
+
+  Feature& Resolve(pugi::xml_node node, std::string_view text) const {
+    const auto id = Parse<unsigned>(node, text);
+    // Identifiers are distinct and start at 1, and in most files none is missing.
+    const auto end = members_.begin() + std::min<std::size_t>(id, members_.size());
+    const auto found = end != members_.begin() && end[-1].id == id
+                           ? end - 1
+                           : std::ranges::lower_bound(members_.begin(), end, id, {}, &Member::id);
+    if (found == end || found->id != id || found->feature == nullptr) {
+      Fail(node, VYXFormatText("dangling link to feature %d", id));
+    }
+    return *found->feature;
+  }
+
+  void ReadReference(const Member& member) const {
+    const pugi::xml_attribute reference = member.node.attribute("of");
+    if (member.feature == nullptr || !reference) return;
+    if (FAILED(member.feature->SetReference(Resolve(member.node, reference.value())))) {
+      Fail(member.node, "an instance of itself (a cyclic link) or of a feature of another type");
+    }
+    CheckDepth(member);
+  }
+
+  void ReadAttributes(const Member& member) const {
+    if (member.feature == nullptr) return;
+    for (const pugi::xml_node node : member.node.children()) {
+      if (!Is(node, "a")) Fail(node, "unexpected content");
+      const VYXAttrKey key = ReadKey(node, *member.feature);
+      const pugi::xml_attribute value = node.attribute("v");
+      if (FAILED(member.feature->Assign(key, value ? ReadValue(node, key, value) : Value()))) {
+        Fail(node, key->HoldsComponents() ? "a component has two fathers, or holds its own (a cyclic link)"
+                                          : "an attribute is declared with two kinds");
+      }
+    }
+  }
+
+  static VYXAttrKey ReadKey(pugi::xml_node node, const Feature& feature) {
+    const std::string name = Text(node.attribute("n"));
+    VYXAttrKey key = nullptr;
+    if (const pugi::xml_attribute kind = node.attribute("kind")) {
+      const auto* found = std::ranges::find(kKindNames, std::string_view(kind.value()), &KindName::name);
+      if (found != std::end(kKindNames)) key = VYXISpecAttrKey::Intern(name, found->kind, found->itemKind);
+    } else {
+      key = feature.StartUp().GetAttrKey(name);
+    }
+    if (key == nullptr) Fail(node, VYXFormatText("unknown attribute \"%.40s\"", name));
+    return key;
+  }
+
+  Value ReadValue(pugi::xml_node node, VYXAttrKey key, pugi::xml_attribute value) const {
+    const std::string_view text = value.value();
+    switch (key->GetKind()) {
+      case VYXAttrKind::Boolean:
+        return Parse<int>(node, text) != 0;
+      case VYXAttrKind::Integer:
+        return Parse<int>(node, text);
+      case VYXAttrKind::Double:
+        return Parse<double>(node, text);
+      case VYXAttrKind::String:
+        return VYXUnicodeString(Text(value));
+      case VYXAttrKind::List:
+        if (key->HoldsFeatures()) return ReadList(text, [&](std::string_view id) { return &Resolve(node, id); });
+        return ReadList(text, [&](std::string_view number) { return Parse<double>(node, number); });
+      default:
+        return text.empty() ? nullptr : &Resolve(node, text);
+    }
+  }
+
+  template <class ReadItem>
+  static Value ReadList(std::string_view text, ReadItem readItem) {
+    std::vector<decltype(readItem(text))> items;
+    for (const auto word : std::views::split(text, ' ')) items.push_back(readItem({word.begin(), word.end()}));
+    return items;
+  }
+
+  static void CheckDepth(const Member& member) {
+    for (const auto above : {&Feature::Father, &Feature::Reference}) {
+      int depth = 0;
+      for (const Feature* feature = member.feature; feature != nullptr; feature = (feature->*above)()) {
+        if (++depth > kMaximumDepth) Fail(member.node, "features are nested too deeply");
+      }
+    }
+  }
+
+  std::string content_;
+  pugi::xml_document xml_;
+  VYXHandle<Document> document_;
+  std::vector<Member> members_;  ///< By identifier, once they are all read.
+};
+
+}  // namespace
+
+VYXHandle<Document> ReadDocument(std::string content) { return Reader(std::move(content)).Read(); }
+
+}  // namespace platform

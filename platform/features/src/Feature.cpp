@@ -1,0 +1,186 @@
+// The life of a feature: its creation, its instances and its deletion.
+
+#include <VYXSpecObjectExt.h>
+
+#include "features/src/FeatureChanges.h"
+
+namespace platform {
+
+Feature::Feature(const VYXMetaClass& type, Feature* reference)
+    : type_(&type), startUp_(reference != nullptr ? reference->startUp_ : this), reference_(nullptr) {
+  if (reference != nullptr) JoinReference(*reference);
+}
+
+Feature::~Feature() = default;
+
+Feature* Feature::From(const IUnknown* object) {
+  if (object == nullptr) return nullptr;
+  VYXBaseUnknown* impl = static_cast<const VYXBaseUnknown*>(object)->GetImpl();
+  return typeid(*impl) == typeid(Feature) ? static_cast<Feature*>(impl) : nullptr;
+}
+
+FeaturePtr Feature::Create(Feature& reference, Container& container, const VYXUnicodeString& name, unsigned serial) {
+  Document* document = container.GetDocument();
+  if (document == nullptr || reference.IsNull()) return nullptr;
+
+  auto* feature = new Feature(*reference.type_, &reference);  // Its first reference is the container's.
+  feature->name_ = name;
+  feature->serial_ = document->TakeSerial(serial);
+  container.Admit(*feature);
+  if (Journal::Get().Records(document)) Journal::Get().Record(document, LifeChange(*feature));
+  return feature;
+}
+
+VYXISpecObject_var Feature::Instantiate(const VYXIContainer_var& container, const VYXUnicodeString& name) {
+  Container* target = Container::From(container);
+  const FeaturePtr instance = target != nullptr ? Create(*this, *target, name) : nullptr;
+  if (instance && !IsStartUp()) instance->InstantiateComponents();
+  return instance;
+}
+
+void Feature::InstantiateComponents() {
+  if (IsNull() || IsStartUp()) return;
+  for (const char* name : InstantiatedLists()) {
+    const VYXAttrKey key = reference_->GetAttrKey(name);
+    if (key == nullptr || !key->IsList() || !key->HoldsComponents()) continue;
+    for (const VYXISpecObject_var& component : reference_->GetSpecObjects(key)) {
+      const auto instantiates = [&](const Feature* own) { return component == own->reference_; };
+      if (IsLocallyValuated(key) && std::ranges::any_of(Held(key), instantiates)) continue;
+      InsertSpecObject(key, component->Instantiate(container_, From(component)->name_), 0);
+    }
+  }
+}
+
+void Feature::JoinReference(Feature& reference) {
+  reference_ = reference.IsNull() ? startUp_ : &reference;
+  if (reference_->IsStartUp()) return;
+  if (!reference_->instances_) reference_->instances_ = std::make_unique<Features>();
+  instanceIndex_ = reference_->instances_->size();
+  reference_->instances_->push_back(this);
+}
+
+void Feature::LeaveReference() {
+  Feature* reference = std::exchange(reference_, startUp_);
+  if (reference->IsStartUp()) return;
+  Features& instances = *reference->instances_;
+  instances.back()->instanceIndex_ = instanceIndex_;
+  instances[instanceIndex_] = instances.back();
+  instances.pop_back();
+}
+
+std::vector<FeaturePtr> Feature::Instances() const {
+  if (!instances_) return {};
+  Features sorted = *instances_;
+  std::ranges::sort(sorted, {}, &Feature::serial_);
+  return {sorted.begin(), sorted.end()};
+}
+
+HRESULT Feature::SetReference(Feature& reference) {
+  if (IsNull() || IsStartUp() || reference.IsNull() || reference.startUp_ != startUp_) return E_FAIL;
+  for (const Feature* above = &reference; above != nullptr; above = above->reference_) {
+    if (above == this) return E_FAIL;
+  }
+  if (&reference == reference_) return S_OK;
+
+  Apply(ReferenceChange(*this, reference));
+  return S_OK;
+}
+
+std::vector<Attribute> Feature::InheritedAttributes() const {
+  std::vector<Attribute> inherited;
+  for (const Feature* above = reference_; above != nullptr && !above->IsStartUp(); above = above->reference_) {
+    for (const auto& [key, value] : above->attributes_) {
+      if (IsLocallyValuated(key) || std::ranges::count(inherited, key, &Attribute::key) != 0) continue;
+      inherited.push_back({key, key->HoldsComponents() ? Value() : *Find(key)});
+    }
+  }
+  return inherited;
+}
+
+void Feature::Isolate() {
+  if (IsNull() || IsStartUp() || reference_->IsStartUp()) return;
+  std::vector<Attribute> inherited = InheritedAttributes();
+  SetReference(*startUp_);
+  for (auto& [key, value] : inherited) Assign(key, std::move(value));
+}
+
+std::vector<FeaturePtr> Feature::Components() const {
+  std::vector<FeaturePtr> components;
+  for (const auto& [key, value] : attributes_) {
+    const std::span<Feature* const> held = FeaturesOf(value);
+    if (key->HoldsComponents()) components.insert(components.end(), held.begin(), held.end());
+  }
+  return components;
+}
+
+void Feature::Delete() {
+  if (father_ == nullptr) return Erase();
+  const Document* document = container_->GetDocument();
+  FeaturePtr(father_)->Remove(this, document != nullptr && document->IsUnderRemove());
+}
+
+void Feature::Remove(const VYXBaseUnknown_var& child, int onClose) {
+  if (const VYXISpecBehavior_var behavior(this); behavior) return behavior->Remove(child, onClose);
+  Feature* component = From(child);
+  if (component != nullptr && component->father_ == this) component->Erase();
+}
+
+void Feature::Erase() {
+  if (IsNull() || IsStartUp() || erasing_) return;
+  const FeaturePtr keep(this);
+  const VYXScopedValue erasing(erasing_, true);
+
+  // It leaves its father first: that is how its own rules know that it is going away.
+  while (father_ != nullptr) UnlinkFrom(*father_, fatherKey_);
+
+  // The owners' rules see each of these go, but cannot keep it. Last first, which is cheapest for their lists.
+  const auto erase = [](Feature& dependent) {
+    if (!dependent.erasing_) dependent.Delete();
+    dependent.Erase();
+  };
+  const std::vector<FeaturePtr> instances = Instances();
+  for (const FeaturePtr& instance : instances | std::views::reverse) {
+    if (instance->IsNull()) continue;
+    instance->GetDocument() == GetDocument() ? erase(*instance) : instance->Isolate();
+  }
+  const std::vector<FeaturePtr> components = Components();
+  for (const FeaturePtr& component : components | std::views::reverse) {
+    if (component->father_ == this) erase(*component);
+  }
+
+  for (const FeaturePtr& instance : Instances()) instance->Isolate();  // Those that are being erased further up.
+  CutLinks();
+  Apply(LifeChange(*this));
+}
+
+void Feature::CutLinks() {
+  while (father_ != nullptr) UnlinkFrom(*father_, fatherKey_);
+  while (!pointers_.empty()) UnlinkFrom(*pointers_.back().owner, pointers_.back().key);
+  for (const Attribute& attribute : attributes_) UnlinkAll(attribute.key);
+}
+
+VYXUnicodeString Feature::GetName() const {
+  return name_.IsEmpty() ? GetType() + ("." + std::to_string(serial_)) : name_;
+}
+
+HRESULT Feature::SetName(const VYXUnicodeString& name) {
+  if (IsNull() || IsStartUp()) return E_FAIL;
+  if (name != name_) Apply(NameChange(*this, name));
+  return S_OK;
+}
+
+VYXIContainer_var Feature::GetFeatContainer() const { return GetContainer(); }
+
+VYXDocument* Feature::GetDocument() const { return GetContainer() != nullptr ? container_->GetDocument() : nullptr; }
+
+int Feature::Update() {
+  const VYXISpecBehavior_var behavior(this);
+  return behavior ? behavior->Update() : 0;
+}
+
+bool Feature::IsUpToDate() const {
+  const VYXISpecBehavior_var behavior(this);
+  return !behavior || behavior->IsUpToDate();
+}
+
+}  // namespace platform
