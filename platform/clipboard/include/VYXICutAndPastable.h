@@ -60,11 +60,12 @@ class VYXICutAndPastable : public VYXBaseUnknown {
                      VYXListValVYXBaseUnknown_var* targets) = 0;
 };
 
-VYX_TIE(VYXICutAndPastable) {
+template <class C>
+struct TIE_VYXICutAndPastable final : VYXTie<VYXICutAndPastable, C> {
   using List = VYXListValVYXBaseUnknown_var;
 
   VYXList<const VYXFormat*> ListExtractFormats() override { return this->Tied().ListExtractFormats(); }
-  int BoundaryExtract(List & boundary, const List* objects, const VYXFormat* format) override {
+  int BoundaryExtract(List& boundary, const List* objects, const VYXFormat* format) override {
     return this->Tied().BoundaryExtract(boundary, objects, format);
   }
   List Extract(const List& boundary, const VYXFormat* format) override {
@@ -74,25 +75,25 @@ VYX_TIE(VYXICutAndPastable) {
     return this->Tied().Paste(boundary, targets, format);
   }
   int Remove(const List& boundary, const VYXFormat* format) override { return this->Tied().Remove(boundary, format); }
-  VYXBaseUnknown_var Create(VYXBaseUnknown_Associations & associations, const VYXIContainer_var& container,
+  VYXBaseUnknown_var Create(VYXBaseUnknown_Associations& associations, const VYXIContainer_var& container,
                             const VYXFormat* format) override {
     return this->Tied().Create(associations, container, format);
   }
-  int Update(VYXBaseUnknown_Associations & associations, const VYXFormat* format, List* targets) override {
+  int Update(VYXBaseUnknown_Associations& associations, const VYXFormat* format, List* targets) override {
     return this->Tied().Update(associations, format, targets);
   }
 };
 
 VYX_DECLARE_INTERFACE(VYXIPasteTarget);
 
-/// Says where a feature keeps what is pasted under it. A target that does not answer it takes each copy in the
-/// attribute in which the original's father holds the original, if it has one of that name; otherwise the copy has no
-/// father.
+/// Says where a feature keeps what is pasted under it. A target that does not answer it takes each copy in its list of
+/// components that is named like the original's; without such a list the copy has no father.
 class VYXIPasteTarget : public VYXBaseUnknown {
   VYX_INTERFACE(VYXIPasteTarget)
  public:
-  /// S_OK when it took the copy as a component, S_FALSE when it leaves it to others; a failure refuses the paste.
-  virtual HRESULT Receive(const VYXBaseUnknown_var& copy) = 0;
+  /// S_OK when it took the copy as a component, S_FALSE when the copy is to place itself; a failure refuses the paste.
+  /// `formerAttribute` is the one in which the original's father holds it, if it has a father.
+  virtual HRESULT Receive(const VYXBaseUnknown_var& copy, std::string_view formerAttribute) = 0;
 };
 
 /// What kind of cut, copy or paste is going on.

@@ -18,6 +18,6 @@ VYX_DECLARE_INTERFACE(VYXIDrwLinksEvent);
 class VYXIDrwLinksEvent : public VYXBaseUnknown {
   VYX_INTERFACE(VYXIDrwLinksEvent)
  public:
-  /// Called when the link to the original has been synchronised.
-  virtual void OnLinkSynchronized() = 0;
+  /// Called when the original has brought its instances up to date, which leaves a copy as it is.
+  virtual void OnLinkOutdated() = 0;
 };

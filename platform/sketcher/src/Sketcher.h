@@ -5,6 +5,7 @@
 namespace platform::sketcher {
 
 inline constexpr const char* kSubSketchType = "DftSubSketch";
+inline constexpr const char* kGeometryType = "2DGeometry";
 inline constexpr const char* kPointType = "2DPoint";
 inline constexpr const char* kLineType = "2DLine";
 inline constexpr const char* kCircleType = "2DCircle";

@@ -1,0 +1,3 @@
+#include <VYXISpecAttribute.h>
+
+VYX_IMPLEMENTATION(VYXISpecAttribute);
