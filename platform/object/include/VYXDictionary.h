@@ -143,9 +143,9 @@ VYXDictionaryEntry VYXBoaBinding(VYXPrecondition precondition = nullptr) {
 #define VYX_BIND_TIE(Interface, Class) VYX_BIND_TIE_IF(Interface, Class, nullptr)
 
 /// Enters an interface that the library declares in its registration table.
-#define VYX_REGISTER_INTERFACE(Interface)                  \
-  static const VYXFillDictionary declarationOf##Interface( \
-      {VYXDictionaryEntry::Kind::Interface, VYX_MODULE_NAME, #Interface, &IID_##Interface, Interface::MetaObject})
+#define VYX_REGISTER_INTERFACE(Name)                  \
+  static const VYXFillDictionary declarationOf##Name( \
+      {VYXDictionaryEntry::Kind::Interface, VYX_MODULE_NAME, #Name, &IID_##Name, Name::MetaObject})
 
 /// Enters a class that is created by name, through the exported function `fctCreate<Name>`.
 #define VYX_REGISTER_FACTORY(Name)                                                                                    \
