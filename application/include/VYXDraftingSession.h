@@ -21,6 +21,8 @@ class VYX_EXPORT VYXDraftingSession {
   static VYXIDrawing_var CreateDrawing(const VYXIContainer_var& container, const VYXUnicodeString& standard = "ISO");
   /// The same for a 2D layout, whose sheets and views are of the layout's own types.
   static VYXIDrawing_var CreateLayout(const VYXIContainer_var& container, const VYXUnicodeString& standard = "ISO");
+  /// The same in a new part document, in a container of type "VYX2DLCont".
+  VYXIDrawing_var NewLayout(const VYXUnicodeString& standard = "ISO");
   /// The drawing or layout of a document, such as one that was just opened; null when it has none.
   static VYXIDrawing_var GetDrawing(const VYXDocument_var& document);
 

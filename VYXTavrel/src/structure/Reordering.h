@@ -1,0 +1,19 @@
+#pragma once
+
+// What the reordering of sheets and that of views have in common.
+
+#include <VYXIDftReorder.h>
+
+/// The children, with the moved ones taken out and put, in their own order, just before or after the target.
+VYXListValVYXISpecObject_var MoveAround(const VYXListValVYXISpecObject_var& children,
+                                        const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
+                                        bool after);
+
+/// S_OK when there is something to move and the target is another object, which that owner reorders; otherwise S_FALSE.
+HRESULT ValidateTarget(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
+                       const IUnknown* owner);
+
+/// Appends those of the children that say they can be moved.
+void AppendReorderable(const VYXListValVYXISpecObject_var& children, VYXListValVYXISpecObject_var& reorderable);
+
+bool ContainsAll(const VYXListValVYXISpecObject_var& list, const VYXListValVYXISpecObject_var& items);

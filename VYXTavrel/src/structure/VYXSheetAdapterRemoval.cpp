@@ -1,0 +1,201 @@
+// How a view, or any other component, leaves a sheet.
+
+#include <VYXDftModelToolbox.h>
+#include <VYXI2DDitto.h>
+#include <VYXI2DGeoVisu.h>
+#include <VYXIDftViewMakeUp.h>
+#include <VYXIDrwRelation.h>
+#include <VYXIDrwSubscriber.h>
+#include <VYXIExecLogEnv.h>
+#include <VYXIModelEvents.h>
+#include <VYXIRedrawEvent.h>
+#include <VYXISketch.h>
+#include <VYXKeySetDraftCatalog.h>
+#include <VYXKzoViewActivationToolbox.h>
+#include <VYXSheetAdapter.h>
+#include <VYXSpecObjServices.h>
+#include <VYXWyvVisuEventsToolbox.h>
+
+#include "SheetViewsOperations.h"
+
+namespace {
+
+using Keys = VYXKeySetDraftCatalog;
+
+/// The answer of PreprocessRemove for a child that must stay.
+constexpr HRESULT kKeep = S_FALSE;
+
+VYXIDftViewMakeUp_var MakeUpOf(VYXIView* view) {
+  VYXIDftViewMakeUp_var makeUp;
+  VYXDftModelToolbox::FindMakeup(view, makeUp.Out());
+  return makeUp;
+}
+
+/// Lets the make-up's own view stop following another.
+bool DisconnectFromReference(const VYXIDftViewMakeUp& makeUp) {
+  VYXIDftViewMakeUp_var reference;
+  VYXBaseUnknown_var link;
+  if (FAILED(makeUp.GetPositionLink(reference, link)) || !reference || !link) return true;
+  const VYXIDrwRelation_var relation(link);
+  VYX_REQUIRE_THAT(relation, "Failed to retrieve.", false);
+  relation->Disconnect();
+  return true;
+}
+
+/// The last of the views that can take over from the current one, or null.
+VYXIView_var FindSuccessor(const VYXListValVYXISpecObject_var& views, VYXIView* current) {
+  for (const VYXIView_var view : std::views::reverse(views)) {
+    if (view && view != current && view->GetViewType() != VYXDrwViewType::Background) return view;
+  }
+  return nullptr;
+}
+
+/// Takes a sketch out of the visualisation, and a detail's dittos with it.
+void DispatchDeletion(const VYXISpecObject_var& child, const VYXIModelEvents_var& sheet) {
+  const VYXI2DGeoVisu_var visualisation(child);
+  if (!visualisation || !visualisation->IsVisualized()) return;
+  if (VYXAnswers(child, IID_VYXI2DDetail)) {
+    for (const VYXISpecObject_var& instance : VYXSpecObjServices::ListInstances(child)) {
+      if (VYXAnswers(instance, IID_VYXI2DDitto)) VYXWyvVisuEventsToolbox::DispatchDelete(instance);
+    }
+  }
+  VYXDelete notification(child);
+  if (sheet) sheet->Dispatch(notification);
+}
+
+}  // namespace
+
+void VYXSheetAdapter::Remove(const VYXBaseUnknown_var& child, int onClose) {
+  VYX_REQUIRE_HANDLE(child, void());
+  if (SUCCEEDED(VYXSpecIsAStartUp(this))) {
+    VYXSpecObjectExt::Remove(child, onClose);
+    return;
+  }
+  // The rules below must not touch a view of another sheet, or one that is gone already.
+  if (const VYXISpecObject_var feature(child); feature && !IsEqual(feature->GetFather())) return;
+
+  VYXIView_var current;
+  const HRESULT verdict = PreprocessRemove(child, onClose, current);
+  if (verdict == kKeep) return;
+  if (VYX_CHECK_OK(verdict)) ManageRemove(child, onClose);
+  if (const VYXIView_var view(child); view && !view->IsNull() && IsNotBeingRemoved()) KeepView(view, current);
+}
+
+HRESULT VYXSheetAdapter::PreprocessRemove(const VYXBaseUnknown_var& child, int onClose, VYXIView_var& current) {
+  const VYXIView_var view(child);
+  if (!IsNotBeingRemoved() || !view) return S_OK;
+  if (view->GetViewType() == VYXDrwViewType::Main) return kKeep;
+
+  VYX_REQUIRE_THAT(SUCCEEDED(RemoveViewRelations(view, onClose)), "Failed to remove a View dependancies", E_FAIL);
+  VYX_REQUIRE_THAT(SUCCEEDED(UpdateSheetForViewRemoval(view, current)),
+                   "Failed to manage the removal of a View in a context where the Sheet is not being destroyed",
+                   E_FAIL);
+
+  const VYXISketch_var sketch(view);
+  if (VYX_CHECK_THAT(sketch, "Failed to retrieve VYXISketch on a View.") && sketch->IsInEdition()) {
+    const VYXExecLogSuspension unrecorded;
+    sketch->CloseEdition();
+  }
+  return S_OK;
+}
+
+HRESULT VYXSheetAdapter::RemoveViewRelations(VYXIView* view, int onClose) {
+  const VYXIDftViewMakeUp_var makeUp = MakeUpOf(view);
+  if (!makeUp) {
+    VYX_REQUIRE_THAT(SUCCEEDED(AcceptViewWithoutMakeUp()), "Unable to find the associated makeup.", E_FAIL);
+    return S_OK;
+  }
+
+  const VYXIDrwSubscriber_var subscriber(makeUp);
+  bool sound = VYX_CHECK_THAT(subscriber, "Failed to retrieve VYXIDrwSubscriber on a ViewMakeup.");
+  if (subscriber) subscriber->Unsubscribe();
+  sound &= DisconnectFromReference(*makeUp);
+
+  const VYXListValVYXISpecObject_var makeUps = GetViewMUList();
+  VYX_REQUIRE_THAT(!makeUps.IsEmpty(), "This sheet has no views and we are trying to remove a view from it", E_FAIL);
+  for (const VYXIDftViewMakeUp_var other : makeUps) {
+    sound &= VYX_CHECK_THAT(other, "NULL object retrieved");
+    if (other && other != makeUp) ReleaseFollower(other, view, onClose);
+  }
+  return sound ? S_OK : E_FAIL;
+}
+
+void VYXSheetAdapter::ReleaseFollower(const VYXIDftViewMakeUp_var& makeUp, VYXIView* removed, int onClose) {
+  VYXIDftViewMakeUp_var reference;
+  VYXBaseUnknown_var link;
+  makeUp->GetPositionLink(reference, link);
+  const VYXIDrwRelation_var relation(link);
+  if (!relation) return;
+  VYXIView_var referenceView;
+  if (reference) reference->GetView(referenceView);
+  if (referenceView && referenceView != removed) return;
+
+  const HRESULT kept = onClose ? E_FAIL : DoHandleLinkToRemovedView(makeUp, relation);
+  if (kept == S_OK) {
+    VYXWyvVisuEventsToolbox::DispatchModifyPositionMatrix(makeUp,
+                                                          VYXModifyPositionMatrix::MPModificationKind::Placement);
+  } else if (FAILED(kept)) {
+    relation->Disconnect();
+    VYXDftModelToolbox::DeleteSpec(relation);
+  }
+}
+
+HRESULT VYXSheetAdapter::UpdateSheetForViewRemoval(VYXIView* view, VYXIView_var& current) {
+  VYX_REQUIRE_POINTER(view);
+  current = GetCurrentView();
+  VYX_REQUIRE_THAT(current, "We are removing a View whereas this Sheet has no current View", S_OK);
+  const VYXListValVYXISpecObject_var views = GetViewList();
+  if (current == view) {
+    const VYXIView_var successor = FindSuccessor(views, view);
+    if (VYX_CHECK_THAT(successor, " No view can be set as current")) {
+      SetCurrentView(successor);
+      current = successor;
+    }
+  }
+  using Activation = VYXKzoViewActivationToolbox;
+  Activation::SetActivationState(current, Activation::VYXKzoActivationMode::Activate,
+                                 Activation::VYXKzoActivationState::Silent);
+
+  // From here on the index is the one that holds once the view is gone.
+  const int position = views.Locate(current);
+  VYX_REQUIRE_THAT(position != 0, "Failed to retrieve interface VYXISpecObject on a View.", S_OK);
+  const auto removedBefore = std::count(views.begin(), views.begin() + position, view);
+  return VYXISpecAttrAccess_var(this)->SetInteger(Keys::GetKeySheetCurrent_View(),
+                                                  position - static_cast<int>(removedBefore));
+}
+
+void VYXSheetAdapter::ManageRemove(const VYXBaseUnknown_var& child, int onClose) {
+  const VYXISpecObject_var feature(child);
+  VYX_REQUIRE_HANDLE(feature, void());
+  const HRESULT goOn = DoHandleSpecificRemove(feature, onClose);
+  if (!VYX_CHECK_OK(goOn) || goOn == S_OK) return;
+
+  const VYXIView_var view(child);
+  const VYXIDftViewMakeUp_var makeUp = view ? MakeUpOf(view) : nullptr;
+  if (view) {
+    VYX_CHECK_THAT(SUCCEEDED(DoRemoveViewElements(view, onClose)), "Failed to remove the view associated elems");
+    if (const VYXIRedrawEvent_var node(onClose ? nullptr : this); node) node->Redraw();
+    VYX_CHECK_THAT(SUCCEEDED(listeners_.InvokeClients(VYXDeleteViewOperation(this, view, onClose))),
+                   "failure in delete view event dispatching");
+  }
+  if (!onClose) DispatchDeletion(feature, this);
+
+  VYXSpecObjectExt::Remove(child, onClose);
+  if (makeUp) VYXSpecObjectExt::Remove(makeUp, onClose);
+  VYX_CHECK_THAT(SUCCEEDED(listeners_.InvokeClients(VYXAfterDeleteViewOperation(this, view, onClose))),
+                 "failure in after delete view event dispatching");
+}
+
+HRESULT VYXSheetAdapter::DoHandleSpecificRemove(VYXISpecObject* object, int) {
+  VYX_REQUIRE_POINTER(object);
+  return 1;
+}
+
+/// Takes back what was prepared for the removal of a view that stays after all.
+void VYXSheetAdapter::KeepView(const VYXIView_var& view, const VYXIView_var& current) {
+  const VYXISpecAttrAccess_var attributes(this);
+  if (current)
+    attributes->SetInteger(Keys::GetKeySheetCurrent_View(),
+                           attributes->LocateSpecObject(Keys::GetKeySheetViewList(), current));
+  if (const VYXIDrwSubscriber_var subscriber(MakeUpOf(view)); subscriber) subscriber->Subscribe();
+}

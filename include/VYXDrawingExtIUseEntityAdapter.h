@@ -1,0 +1,14 @@
+#pragma once
+
+#include <VYXIWyvUseEntity.h>
+
+/// Base of a drawing's answers to the editing commands: it is never deleted by them.
+class VYX_EXPORT VYXDrawingExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
+ protected:
+  VYXDrawingExtIUseEntityAdapter() = default;
+
+  HRESULT CanDeleteWyvComponent(bool& canDelete) const override;
+  HRESULT DeleteWyvComponent() override;
+  HRESULT IsWyvUpToDate(bool& upToDate) const override = 0;
+  HRESULT UpdateWyvComponent() override = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <VYXIWyvUseEntity.h>
+
+/// Base of a sheet's answers to the editing commands.
+class VYX_EXPORT VYXSheetExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
+ protected:
+  VYXSheetExtIUseEntityAdapter() = default;
+
+  /// Only while the drawing has another sheet.
+  HRESULT CanDeleteWyvComponent(bool& canDelete) const override;
+  /// A detail sheet takes details, parameters and relations, and nothing else. A design sheet takes no detail.
+  HRESULT AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
+                              bool& allowed) const override;
+  /// Whether a design sheet takes objects among which is no detail.
+  virtual HRESULT AllowDesignSheetCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
+                                              bool& allowed) const = 0;
+};
