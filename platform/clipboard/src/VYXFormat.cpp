@@ -5,13 +5,14 @@
 namespace {
 
 struct Formats {
+  /// Never destroyed: other libraries may still own formats when they are unloaded.
   static Formats& Get() {
-    static Formats formats;
+    static Formats& formats = *new Formats;
     return formats;
   }
 
   std::vector<const VYXFormat*> registered;
-  /// By container type. Declared last, so that each still finds the registry when it is destroyed.
+  /// By container type.
   std::map<std::string, std::unique_ptr<VYXFormat>, std::less<>> native;
 };
 

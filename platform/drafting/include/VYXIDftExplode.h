@@ -23,9 +23,9 @@ VYX_DECLARE_INTERFACE(VYXIDftSetPropAtExplode);
 class VYXIDftSetPropAtExplode : public VYXBaseUnknown {
   VYX_INTERFACE(VYXIDftSetPropAtExplode)
  public:
-  virtual void SetColor(unsigned red, unsigned green, unsigned blue, bool inherited) = 0;
-  virtual void SetLineType(unsigned lineType, bool inherited) = 0;
-  virtual void SetWidth(unsigned width, bool inherited) = 0;
+  virtual void SetColor(int red, int green, int blue, bool inherited) = 0;
+  virtual void SetLineType(int lineType, bool inherited) = 0;
+  virtual void SetWidth(int width, bool inherited) = 0;
 };
 
 VYX_DECLARE_INTERFACE(VYXIWyvTemplateGetMain);

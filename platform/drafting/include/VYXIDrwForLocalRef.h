@@ -12,6 +12,13 @@ class VYXIDrwForLocalRef : public VYXBaseUnknown {
   virtual HRESULT Synchronize(VYXBaseUnknown* copiedDetail, VYXBaseUnknown* copy) = 0;
 };
 
+VYX_DECLARE_INTERFACE(VYXIDrwAnnotation);
+
+/// Marks an element that may rest on the others, and is therefore synchronised after them.
+class VYXIDrwAnnotation : public VYXBaseUnknown {
+  VYX_INTERFACE(VYXIDrwAnnotation)
+};
+
 VYX_DECLARE_INTERFACE(VYXIDrwLinksEvent);
 
 /// A detail that was copied from another document.

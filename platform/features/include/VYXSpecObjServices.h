@@ -10,6 +10,8 @@ class VYX_EXPORT VYXSpecObjServices {
   /// Makes the feature an instance of another of the same start-up, or of that start-up. It keeps its own values and
   /// reads the others through from then on. E_FAIL for another type, or when the feature would be its own reference.
   static HRESULT PlugInstanceToReference(const VYXISpecObject_var& instance, const VYXISpecObject_var& reference);
+  /// The same, but the feature keeps the values that it read through its former reference.
+  static HRESULT ChangeReference(const VYXISpecObject_var& instance, const VYXISpecObject_var& reference);
 
   /// The attribute of its father that holds the feature, or null.
   static VYXAttrKey GetOwningAttribute(const VYXISpecObject_var& feature);

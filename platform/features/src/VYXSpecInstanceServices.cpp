@@ -1,4 +1,6 @@
+#include <VYXRollbackScope.h>
 #include <VYXSpecInstanceServices.h>
+#include <VYXSpecObjServices.h>
 
 #include "LinkListeners.h"
 
@@ -33,6 +35,16 @@ HRESULT VYXXebReplugToStartUp(const VYXISpecObject_var& feature, VYXReplugFrom f
   if (from == VYXReplugFrom::OtherDocument && reference.GetDocument() == instance->GetDocument()) return S_FALSE;
   if (VYXAnswers(instance, IID_VYXIPermanentInstance)) return E_FAIL;
   if (!checkOnly) instance->Isolate();
+  return S_OK;
+}
+
+HRESULT VYXSpecObjServices::ChangeReference(const VYXISpecObject_var& instance, const VYXISpecObject_var& reference) {
+  Feature* feature = Living(instance);
+  if (feature == nullptr) return E_FAIL;
+  VYXRollbackScope rollback;
+  feature->Isolate();
+  VYX_PROPAGATE(PlugInstanceToReference(instance, reference));
+  rollback.Commit();
   return S_OK;
 }
 

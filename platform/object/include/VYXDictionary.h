@@ -137,7 +137,7 @@ VYXDictionaryEntry VYXBoaBinding(VYXPrecondition precondition = nullptr) {
 /// Binds an interface to a class through the interface's forwarder, for the objects that pass the precondition.
 #define VYX_BIND_TIE_IF(Interface, Class, precondition)                         \
   VYX_DEFINE_BINDING(TieBinding, CreateTIE##Interface##Class, Interface, Class, \
-                     TIE_##Interface<Class>::Create<TIE_##Interface<Class>>(component), precondition)
+                     (VYXTie<Interface, Class>::Create<TIE_##Interface<Class>>(component)), precondition)
 
 #define VYX_BIND_BOA(Interface, Class) VYX_BIND_BOA_IF(Interface, Class, nullptr)
 #define VYX_BIND_TIE(Interface, Class) VYX_BIND_TIE_IF(Interface, Class, nullptr)

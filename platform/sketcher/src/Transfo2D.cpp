@@ -1,4 +1,5 @@
 #include <VYXI2DDitto.h>
+#include <VYXIDftExplode.h>
 #include <VYXITransfo2D.h>
 #include <VYXMathTransformation2D.h>
 #include <VYXWyvVisuEventsToolbox.h>
@@ -40,18 +41,31 @@ class Transfo2D final : public VYXITransfo2D {
     const auto isCircle = [](const FeaturePtr& element) { return element->IsValuated(keys.radius); };
     if (!IsRegular(transformation_)) return E_FAIL;
     if (!KeepsCircles(transformation_) && std::ranges::any_of(moved, isCircle)) return E_FAIL;
-    for (const FeaturePtr& element : moved) VYXIsDitto(element) ? MoveDitto(element) : MoveGeometry(*element);
+    for (const FeaturePtr& element : moved) Move(element);
     return S_OK;
   }
 
  private:
-  /// A sub-sketch moves with all its elements.
-  static void Gather(Feature* element, std::vector<FeaturePtr>& moved) {
+  /// A sub-sketch moves with all that it holds, at any depth, but for its axis.
+  static void Gather(Feature* element, std::vector<FeaturePtr>& moved, bool inSubSketch = false) {
     if (element == nullptr) return;
-    if (element->IsValuated(keys.points) || VYXIsDitto(element)) {
+    if (element->IsValuated(keys.points) || VYXIsDitto(element) ||
+        VYXAnswers(element, IID_VYXIDftEquivMatrixForExplode)) {
       moved.push_back(element);
-    } else if (VYXAnswers(element, IID_VYXISubSketch)) {
-      for (const FeaturePtr& component : element->Components()) Gather(component, moved);
+    } else if (inSubSketch ? element->FatherKey() != keys.axis : VYXAnswers(element, IID_VYXISubSketch)) {
+      for (const FeaturePtr& component : element->Components()) Gather(component, moved, true);
+    }
+  }
+
+  void Move(const FeaturePtr& element) const {
+    if (const VYXIDftEquivMatrixForExplode_var selfMoving{element}) {
+      selfMoving->BeginMove();
+      selfMoving->ApplyMatrix(transformation_);
+      selfMoving->EndMove();
+    } else if (VYXIsDitto(element)) {
+      MoveDitto(element);
+    } else {
+      MoveGeometry(*element);
     }
   }
 

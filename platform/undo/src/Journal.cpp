@@ -5,6 +5,7 @@
 #include <VYXSession.h>
 
 #include "features/src/Feature.h"
+#include "undo/src/AppUndo.h"
 
 namespace platform {
 
@@ -23,6 +24,16 @@ std::vector<std::pair<VYXDocument_var, VYXListValVYXBaseUnknown_var>> Doomed(con
     if (feature != nullptr && !feature->IsNull()) found->second.Append(feature);
   }
   return documents;
+}
+
+/// The features that a transaction creates or deletes, and that are alive now that it has been replayed.
+VYXListValVYXBaseUnknown_var Revived(const Journal::Transaction& transaction) {
+  VYXListValVYXBaseUnknown_var features;
+  for (const Journal::Entry& entry : transaction.entries) {
+    Feature* feature = entry.change->CreatedOrDeleted();
+    if (feature != nullptr && !feature->IsNull()) features.Append(feature);
+  }
+  return features;
 }
 
 }  // namespace
@@ -133,6 +144,9 @@ HRESULT Journal::Replay(std::deque<Transaction>& from, std::deque<Transaction>& 
     throw;
   }
 
+  for (const VYXBaseUnknown_var& feature : Revived(to.back())) {
+    RunAppUndo(*feature, ids.GetElem(0), back ? VYXUndoMode::Abort : VYXUndoMode::Redo);
+  }
   Notify(back ? Event::UndoTransaction : Event::RedoTransaction, ids, context);
   for (const auto& [document, doomed] : documents) VYXDispatchEvent(document, VYXIDocEvents::kAfterUndoRedo, nullptr);
   Notify(back ? Event::AfterUndo : Event::AfterRedo, ids, context);
