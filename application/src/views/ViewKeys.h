@@ -17,6 +17,14 @@ struct ViewKeys {
   const VYXAttrKey version = VYXISpecAttrKey::Intern("ViewVersion", Integer);
   const VYXAttrKey clipping = VYXISpecAttrKey::Intern("ClippingFrameActive", Boolean);
 
+  // A view of a 2D layout. A section is defined by the first two points of a profile, drawn in another view.
+  const VYXAttrKey observedView = VYXISpecAttrKey::Intern("ObservedView", Link);
+  const VYXAttrKey profileView = VYXISpecAttrKey::Intern("ProfileView", Link);
+  const VYXAttrKey profilePoints = VYXISpecAttrKey::Intern("ProfilePoints", List, Double);
+
+  // A view's name.
+  const VYXAttrKey formula = VYXISpecAttrKey::Intern("Formula", Component);
+
   // A make-up.
   const VYXAttrKey relation = VYXISpecAttrKey::Intern("Relation", Component);
   const VYXAttrKey frameVisible = VYXISpecAttrKey::Intern("FrameVisible", Boolean);
