@@ -2,6 +2,7 @@
 #include <VYXDraftingSession.h>
 #include <VYXIDrwCreateDraftingStructure.h>
 #include <VYXMsgCatalog.h>
+#include <VYXPLMStore.h>
 #include <VYXSession.h>
 #include <VYXSystem.h>
 
@@ -15,6 +16,7 @@ const char kDataFromLibrary[] = VYX_DATA_FROM_LIBRARY;
 VYXDraftingSession::VYXDraftingSession() {
   VYXMsgCatalog::SetFolder(GetDataFolder() + "/messages");
   VYXSession::Create();
+  VYXPLMStore::DeclareExtensionType("VYXDftGenDraftingExt", "VYXDftGenDrafting");
 }
 
 VYXDraftingSession::~VYXDraftingSession() { VYXSession::Delete(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VYXDictionary.h>
 #include <VYXUnicodeString.h>
 
 VYX_DECLARE_INTERFACE(VYXIAnnotationStandard);
@@ -35,4 +36,11 @@ class VYX_EXPORT VYXNewDimActivation {
   /// Whether new drawings go without the container of the older annotation generation. They do not, by default.
   static bool NoZumlContCreation();
   static void SetNoZumlContCreation(bool on);
+};
+
+template <class C>
+struct TIE_VYXIDrwMappingTable final : VYXTie<VYXIDrwMappingTable, C> {
+  int ListMissingFonts(VYXListValVYXUnicodeString& fonts, VYXUnicodeString& substitute) const override {
+    return this->Tied().ListMissingFonts(fonts, substitute);
+  }
 };

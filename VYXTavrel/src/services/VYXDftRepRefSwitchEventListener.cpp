@@ -1,0 +1,32 @@
+#include "VYXDftRepRefSwitchEventListener.h"
+
+#include <VYXIDftAlternativeStream.h>
+#include <VYXPLMStore.h>
+#include <VYXSession.h>
+
+void VYXDftRepRefSwitchEventListener::CreateListener() {
+  static const auto listener = VYXMake<VYXDftRepRefSwitchEventListener>();
+}
+
+VYXDftRepRefSwitchEventListener::VYXDftRepRefSwitchEventListener() {
+  if (VYXSession* session = VYXSession::GetPtrSession()) {
+    subscription_ = AddCallback(this, session, VYXQemAfterSwitchEvent::ClassName(), OnAfterSwitch);
+  }
+}
+
+VYXDftRepRefSwitchEventListener::~VYXDftRepRefSwitchEventListener() {
+  VYXSession* session = VYXSession::GetPtrSession();
+  if (session != nullptr && subscription_ != 0) RemoveCallback(this, session, subscription_);
+}
+
+void VYXDftRepRefSwitchEventListener::OnAfterSwitch(VYXNotification* notification, VYXCallback) {
+  const auto* event = dynamic_cast<const VYXQemAfterSwitchEvent*>(notification);
+  VYX_REQUIRE_POINTER(event, void());
+  for (const VYXQemSwitchOperation& operation : event->GetSwitchOperations()) {
+    if (operation.GetTargetLoadingMode() != "Authoring_Mode" || !VYX_CHECK_HANDLE(operation.GetComponent())) continue;
+    if (const VYXIDftAlternativeStream_var streams(operation.GetComponent()); streams) {
+      streams->HandleAlternativeStream("CGM");
+      streams->HandleAlternativeStream("SVG");
+    }
+  }
+}
