@@ -1,0 +1,50 @@
+#include <VYXDftGenerativeModelToolbox.h>
+#include <VYXExtILinkPositionAdapter.h>
+#include <VYXISketch.h>
+
+#include "views/Views.h"
+
+static const ViewKeys& keys = ViewKeys::Get();
+
+class DrwViewLink : public VYXExtILinkPositionAdapter {
+  VYX_CLASS(DrwViewLink, VYXExtILinkPositionAdapter)
+
+  /// Fails for an interactive view, whose relation the adapter then deactivates.
+  HRESULT DoComputeDeAlignment(VYXIHuxRelation* relation) override {
+    return VYXDftGenerativeModelToolbox::ComputeDeAlignment(VYXIView_var(this), relation);
+  }
+  VYXBaseUnknown_var RetrieveRefViewPlane(VYXBaseUnknown_var reference) override { return VYXIView_var(reference); }
+};
+
+VYX_CODE_EXTENSION(DrwViewLink, "View", "View2DL");
+VYX_BIND_BOA(VYXIJovViewPositioningLink, DrwViewLink);
+
+/// A section of a 2D layout lies along its profile, once it has one.
+class DrwSectionLink final : public DrwViewLink {
+  VYX_CLASS(DrwSectionLink, DrwViewLink)
+
+  bool ProfileDefExist() override { return FeatureOf(this)->GetListSize(keys.profilePoints) != 0; }
+
+  HRESULT GetFirstProfilePointsAndPlane(VYXMathPoint2D& first, VYXMathPoint2D& second, VYXMathPlane& plane) override {
+    const VYXISpecObject_var section = FeatureOf(this);
+    const VYXISketch_var sketch(section->GetSpecObject(keys.profileView));
+    if (!sketch || section->GetListSize(keys.profilePoints) < 4) return E_FAIL;
+    const auto coordinate = [&](int position) { return section->GetDouble(keys.profilePoints, position); };
+    first = {coordinate(1), coordinate(2)};
+    second = {coordinate(3), coordinate(4)};
+
+    VYXMathPoint origin;
+    VYXMathVector u;
+    VYXMathVector v;
+    VYX_PROPAGATE(sketch->GetAbsoluteAxisData(origin, u, v));
+    plane = VYXMathPlane(origin, u, v);
+    return S_OK;
+  }
+
+  double GetAngleFromCalloutDir(VYXMathVector2D direction) override {
+    return VYXMathVector2D{1.0, 0.0}.GetAngleTo(direction);
+  }
+};
+
+VYX_CODE_EXTENSION(DrwSectionLink, "Section2DL");
+VYX_BIND_BOA(VYXIJovViewPositioningLink, DrwSectionLink);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <VYXIDftCheckableObject.h>
+#include <VYXJovObservable.h>
+
+#include <memory>
+
+/// Base of the data extension that gives an object a check mark. Bind VYXIDftDisplayHistoryObservable to it through a
+/// TIE: listeners are told each time that the mark is set or cleared, whether or not that changes it.
+class VYX_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableObject {
+ public:
+  void Check() override;
+  void Uncheck() override;
+  bool IsChecked() const override { return checked_; }
+
+  HRESULT AddDisplayHistoryListener(VYXBaseUnknown* listener);
+  HRESULT RemoveDisplayHistoryListener(VYXBaseUnknown* listener);
+
+  /// Clears the mark and tells nobody.
+  HRESULT ChangeComponentState(ComponentState from, ComponentState to,
+                               const VYXSysChangeComponentStateContext* context) override;
+
+ private:
+  void InvokeDisplayHistoryModified();
+
+  bool checked_ = false;
+  std::unique_ptr<VYXJovObservable> observable_;  ///< From the first listener on.
+};
