@@ -1,0 +1,60 @@
+#include "standards/src/StandardFiles.h"
+
+#include <VYXDftStandardServices.h>
+#include <VYXLog.h>
+#include <VYXSystem.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<std::string>& Folders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+/// The paths of the files of a type, by file name. Each path is made of what the folders list, and of nothing else.
+std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
+  std::map<std::string, std::string> paths;
+  for (const std::string& folder : Folders()) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      if (entry->path().filename().native() != type.Utf8()) continue;
+      for (const std::string& file : VYXListFiles(entry->path())) {
+        if (file.size() > platform::kXmlSuffix.size() && file.ends_with(platform::kXmlSuffix)) {
+          paths.emplace(file, entry->path() / file);
+        }
+      }
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+void VYXStdServices::SetFolders(std::vector<std::string> folders) { Folders() = std::move(folders); }
+
+const std::vector<std::string>& VYXStdServices::GetFolders() { return Folders(); }
+
+VYXListValVYXUnicodeString VYXStdServices::GetStandardFiles(const VYXUnicodeString& type) {
+  VYXListValVYXUnicodeString files;
+  for (const auto& [file, path] : FindFiles(type)) files.Append(file);
+  return files;
+}
+
+std::optional<platform::StandardFile> platform::ReadStandardFile(const VYXUnicodeString& type,
+                                                                 const VYXUnicodeString& fileName) {
+  const auto paths = FindFiles(type);
+  const auto listed = paths.find(fileName.Utf8());
+  if (listed == paths.end()) {
+    VYXSysLogError(VYXFormatText("The standard file %s is not among those of the type %s.\n", fileName, type));
+    return std::nullopt;
+  }
+
+  std::string fault;
+  if (std::optional<std::string> content = VYXReadFile(listed->second, fault)) {
+    if (auto data = VYXStandardData::Parse(type, *content, fault)) return StandardFile{std::move(*content), data};
+  }
+  VYXSysLogError(VYXFormatText("The standard file %s is refused: %s.\n", listed->second, fault));
+  return std::nullopt;
+}
