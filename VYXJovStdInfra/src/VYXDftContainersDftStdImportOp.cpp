@@ -25,7 +25,7 @@ HRESULT RunAll(auto&& operations, auto step, const char* message) {
 }  // namespace
 
 VYXDftContDftStdImportOp::VYXDftContDftStdImportOp(VYXIContainer* container, DFTImportType type, bool clean) {
-  VYX_REQUIRE_POINTER(container, );
+  if (!VYX_CHECK_POINTER(container)) return;
   operations_ = {CreateOperation<VYXIDftLegacyStdImportOpFactory>(container, type, clean),
                  CreateOperation<VYXIAnnZumlStdImportOpFactory>(container, type, clean),
                  CreateOperation<VYXIDftInfraStdImportOpFactory>(container, type, clean)};
@@ -43,7 +43,8 @@ VYXDftContainersDftStdImportOp::VYXDftContainersDftStdImportOp(const VYXListValV
                                                                DFTImportType type, bool clean) {
   VYX_CHECK(!containers.IsEmpty());
   for (const VYXIContainer_var container : containers) {
-    operations_.push_back(VYX_CHECK_POINTER(container) ? std::make_unique<VYXDftContDftStdImportOp>(container, type, clean) : nullptr);
+    operations_.push_back(
+        VYX_CHECK_POINTER(container) ? std::make_unique<VYXDftContDftStdImportOp>(container, type, clean) : nullptr);
   }
 }
 

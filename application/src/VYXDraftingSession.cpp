@@ -1,3 +1,4 @@
+#include <VYXDftStandardServices.h>
 #include <VYXDocumentServices.h>
 #include <VYXDraftingSession.h>
 #include <VYXIDrwCreateDraftingStructure.h>
@@ -15,6 +16,7 @@ const char kDataFromLibrary[] = VYX_DATA_FROM_LIBRARY;
 
 VYXDraftingSession::VYXDraftingSession() {
   VYXMsgCatalog::SetFolder(GetDataFolder() + "/messages");
+  VYXStdServices::SetFolders({GetDataFolder() + "/standards"});
   VYXSession::Create();
   VYXPLMStore::DeclareExtensionType("VYXDftGenDraftingExt", "VYXDftGenDrafting");
 }
