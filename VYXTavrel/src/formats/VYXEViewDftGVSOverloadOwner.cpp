@@ -1,0 +1,57 @@
+#include <VYXDftModelToolbox.h>
+#include <VYXIDftGVSOverloadOwner.h>
+#include <VYXISpecObject.h>
+
+class VYXEViewDftGVSOverloadOwner final : public VYXIDftGVSOverloadOwner {
+  VYX_CLASS(VYXEViewDftGVSOverloadOwner, VYXIDftGVSOverloadOwner)
+ public:
+  VYXBaseUnknown_var GetGVSOverload() override {
+    const VYXISpecAttrAccess_var view(this);
+    const VYXAttrKey key = view->GetAttrKey(kOverload);
+    VYX_REQUIRE_POINTER(key, nullptr);
+    return view->GetSpecObject(key);
+  }
+
+  HRESULT SetGVSOverload(VYXBaseUnknown* overload) override {
+    VYX_REQUIRE_POINTER(overload);
+    const VYXISpecAttrAccess_var view(this);
+    const VYXAttrKey key = view->GetAttrKey(kOverload);
+    VYX_REQUIRE_POINTER(key);
+    const VYXISpecObject_var feature(overload);
+    VYX_REQUIRE_HANDLE(feature);
+    VYX_REQUIRE_OK(view->SetSpecObject(key, feature));
+    return S_OK;
+  }
+
+  HRESULT RemoveGVSOverload() override {
+    if (const VYXBaseUnknown_var overload = GetGVSOverload()) VYX_REQUIRE_OK(VYXDftModelToolbox::DeleteSpec(overload));
+    return S_OK;
+  }
+
+ private:
+  static constexpr const char* kOverload = "GVSOverload";
+};
+
+VYX_CODE_EXTENSION(VYXEViewDftGVSOverloadOwner, "View", "View2DL", "Section2DL");
+VYX_BIND_BOA(VYXIDftGVSOverloadOwner, VYXEViewDftGVSOverloadOwner);
+
+/// The sub-view of a layout's section cannot own an overload.
+class VYXESectionSubView2DLDftGVSOverloadOwner final : public VYXIDftGVSOverloadOwner {
+  VYX_CLASS(VYXESectionSubView2DLDftGVSOverloadOwner, VYXIDftGVSOverloadOwner)
+ public:
+  VYXBaseUnknown_var GetGVSOverload() override {
+    VYX_FAIL("FORBIDDEN CALL ON GetGVSOverload");
+    return nullptr;
+  }
+  HRESULT SetGVSOverload(VYXBaseUnknown*) override {
+    VYX_FAIL("FORBIDDEN CALL ON SetGVSOverload");
+    return E_NOTIMPL;
+  }
+  HRESULT RemoveGVSOverload() override {
+    VYX_FAIL("FORBIDDEN CALL ON RemoveGVSOverload");
+    return E_NOTIMPL;
+  }
+};
+
+VYX_CODE_EXTENSION(VYXESectionSubView2DLDftGVSOverloadOwner, "SectionSubView2DL");
+VYX_BIND_BOA(VYXIDftGVSOverloadOwner, VYXESectionSubView2DLDftGVSOverloadOwner);
