@@ -7,3 +7,12 @@
 // One function a topic, in the order in which they run.
 
 void ShowContainers(VYXDraftingSession& session);
+void ShowSheetsAndViews(VYXDraftingSession& session);
+void ShowEditing(VYXDraftingSession& session);
+void ShowKnowledge(VYXDraftingSession& session);
+
+// What several topics share.
+
+/// Two design sheets, with a front and a top view and with a section, and a detail sheet.
+VYXIDrawing_var BuildSampleDrawing(VYXDraftingSession& session);
+void PrintTree(const char* caption, const VYXIDrawing_var& drawing);

@@ -11,6 +11,9 @@ constexpr struct {
   void (*show)(VYXDraftingSession&);
 } kTopics[] = {
     {"A document and its drawing container", ShowContainers},
+    {"Sheets and views", ShowSheetsAndViews},
+    {"Editing, undoing and saving", ShowEditing},
+    {"Attributes by name", ShowKnowledge},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <VYXXebSUHandler.h>
 
+namespace application {
+
 using enum VYXAttrKind;
 
 VYXAttrKey SheetKeys::PrintArea() { return VYXISpecAttrKey::Intern("PrintArea", List, Double); }
@@ -44,3 +46,5 @@ const VYXStartUpRegistration kStartUps[] = {
 };
 
 }  // namespace
+
+}  // namespace application

@@ -2,8 +2,12 @@
 
 #include <VYXKeySetDraftCatalog.h>
 
+namespace application {
+
 /// The attributes of a sheet that only the application knows.
 struct SheetKeys {
   static VYXAttrKey PrintArea();
   static VYXAttrKey PrintAreaActive();
 };
+
+}  // namespace application

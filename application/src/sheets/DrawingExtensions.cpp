@@ -10,20 +10,22 @@
 #include <VYXIDrwAccessContainer.h>
 #include <VYXIJovDittoVisuParamProvider.h>
 
-class AppPublishedDrawing final : public VYXIDftDrawing {
-  VYX_CLASS(AppPublishedDrawing, VYXIDftDrawing)
+namespace application {
+
+class PublishedDrawing final : public VYXIDftDrawing {
+  VYX_CLASS(PublishedDrawing, VYXIDftDrawing)
  public:
   HRESULT GetActiveSheet(VYXIDftSheet** sheet) override {
     return VYXQueryInto(VYXIDrawing_var(this)->GetCurrentSheet(), IID_VYXIDftSheet, sheet);
   }
 };
 
-VYX_CODE_EXTENSION(AppPublishedDrawing, "DrwDrawing", "Layout2DL");
-VYX_BIND_BOA(VYXIDftDrawing, AppPublishedDrawing);
+VYX_CODE_EXTENSION(PublishedDrawing, "DrwDrawing", "Layout2DL");
+VYX_BIND_BOA(VYXIDftDrawing, PublishedDrawing);
 
 /// The services of a drafting container, which keeps them for its drawing.
-class AppContainerServices final : public VYXIDrawingServices {
-  VYX_CLASS(AppContainerServices, VYXIDrawingServices)
+class ContainerServices final : public VYXIDrawingServices {
+  VYX_CLASS(ContainerServices, VYXIDrawingServices)
  public:
   VYXUnicodeString GetStandardName() override {
     const VYXIDftElementWithStandard_var element(this);
@@ -41,11 +43,11 @@ class AppContainerServices final : public VYXIDrawingServices {
   std::optional<VYXDrwCoordConverter> converter_;
 };
 
-VYX_DATA_EXTENSION(AppContainerServices, "VYXDrwCont", "VYX2DLCont");
-VYX_BIND_BOA(VYXIDrawingServices, AppContainerServices);
+VYX_DATA_EXTENSION(ContainerServices, "VYXDrwCont", "VYX2DLCont");
+VYX_BIND_BOA(VYXIDrawingServices, ContainerServices);
 
-class AppDrawingServices final : public VYXIDrawingServices {
-  VYX_CLASS(AppDrawingServices, VYXIDrawingServices)
+class DrawingServices final : public VYXIDrawingServices {
+  VYX_CLASS(DrawingServices, VYXIDrawingServices)
  public:
   VYXUnicodeString GetStandardName() override { return OfContainer()->GetStandardName(); }
   void SetActiveViewConverter(const VYXDrwCoordConverter* converter) override {
@@ -62,11 +64,11 @@ static int HasServingContainer(IUnknown* drawing) {
   return VYXAnswers(VYXGetContainerOf(drawing), IID_VYXIDrawingServices);
 }
 
-VYX_CODE_EXTENSION(AppDrawingServices, "DrwDrawing", "Layout2DL");
-VYX_BIND_BOA_IF(VYXIDrawingServices, AppDrawingServices, HasServingContainer);
+VYX_CODE_EXTENSION(DrawingServices, "DrwDrawing", "Layout2DL");
+VYX_BIND_BOA_IF(VYXIDrawingServices, DrawingServices, HasServingContainer);
 
-class AppDittoPriority final : public VYXIJovDittoVisuParamProvider {
-  VYX_CLASS(AppDittoPriority, VYXIJovDittoVisuParamProvider)
+class DittoPriority final : public VYXIJovDittoVisuParamProvider {
+  VYX_CLASS(DittoPriority, VYXIJovDittoVisuParamProvider)
  public:
   HRESULT SetVisuPriority(int priority) override {
     const VYXISpecObject_var feature(this);
@@ -84,5 +86,7 @@ class AppDittoPriority final : public VYXIJovDittoVisuParamProvider {
 
 static int IsDrawingOrDitto(IUnknown* object) { return VYXAnswers(object, IID_VYXIDrawing) || VYXIsDitto(object); }
 
-VYX_CODE_EXTENSION(AppDittoPriority, "DrwDrawing", "Layout2DL", "DrwDetail");
-VYX_BIND_BOA_IF(VYXIJovDittoVisuParamProvider, AppDittoPriority, IsDrawingOrDitto);
+VYX_CODE_EXTENSION(DittoPriority, "DrwDrawing", "Layout2DL", "DrwDetail");
+VYX_BIND_BOA_IF(VYXIJovDittoVisuParamProvider, DittoPriority, IsDrawingOrDitto);
+
+}  // namespace application

@@ -4,8 +4,8 @@
 #include <VYXDocumentServices.h>
 #include <VYXDraftingSession.h>
 #include <VYXFactoryAdapterToolbox.h>
-#include <VYXFormat.h>
 #include <VYXIJovSheetsContainer.h>
+#include <VYXInit.h>
 #include <VYXJovStandardSwitchToolbox.h>
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXXebSUHandler.h>
@@ -53,11 +53,11 @@ VYXIDrawing_var VYXDraftingSession::NewDrawing(const VYXUnicodeString& standard)
 
 VYXIDrawing_var VYXDraftingSession::NewLayout(const VYXUnicodeString& standard) {
   constexpr const char* kType = "VYX2DLCont";
-  SpecBindNativeFormat(kType);
   const VYXDocument_var part = VYXDocumentServices::New("VYXPart");
   VYXIContainer_var container;
   VYX_REQUIRE_OK(VYXCreateApplicativeContainer(container.Out(), part, kType, IID_VYXIContainer, "VYXFeatCont", kType),
                  nullptr);
+  VYXInit_var(container)->Init(true);
   return KeepOrClose(container, CreateLayout(container, standard));
 }
 

@@ -3,16 +3,20 @@
 #include <VYXJovParmPublisherAdapter.h>
 #include <VYXJovVersionAdapter.h>
 
-class AppVersion final : public VYXJovVersionAdapter {
-  VYX_CLASS(AppVersion, VYXJovVersionAdapter)
+namespace application {
+
+class FeatureVersion final : public VYXJovVersionAdapter {
+  VYX_CLASS(FeatureVersion, VYXJovVersionAdapter)
 };
 
-VYX_CODE_EXTENSION(AppVersion, "DrwDrawing", "Layout2DL", "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIDftVersion, AppVersion);
+VYX_CODE_EXTENSION(FeatureVersion, "DrwDrawing", "Layout2DL", "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIDftVersion, FeatureVersion);
 
-class AppParmPublisher final : public VYXJovParmPublisherAdapter {
-  VYX_CLASS(AppParmPublisher, VYXJovParmPublisherAdapter)
+class ParmPublisher final : public VYXJovParmPublisherAdapter {
+  VYX_CLASS(ParmPublisher, VYXJovParmPublisherAdapter)
 };
 
-VYX_CODE_EXTENSION(AppParmPublisher, "DrwDrawing", "Layout2DL", "Sheet", "Sheet2DL");
-VYX_BIND_TIE(VYXIParmPublisher, AppParmPublisher);
+VYX_CODE_EXTENSION(ParmPublisher, "DrwDrawing", "Layout2DL", "Sheet", "Sheet2DL");
+VYX_BIND_TIE(VYXIParmPublisher, ParmPublisher);
+
+}  // namespace application

@@ -12,20 +12,22 @@
 
 #include "sheets/Catalog.h"
 
+namespace application {
+
 /// Whether it is a view that users made, as opposed to the two that every sheet is born with.
 static bool IsOrdinaryView(const VYXIView_var& view) {
   return view && view->GetViewType() != VYXDrwViewType::Main && view->GetViewType() != VYXDrwViewType::Background;
 }
 
-class AppPublishedSheet final : public VYXEDftSheetAdapter {
-  VYX_CLASS(AppPublishedSheet, VYXEDftSheetAdapter)
+class PublishedSheet final : public VYXEDftSheetAdapter {
+  VYX_CLASS(PublishedSheet, VYXEDftSheetAdapter)
 };
 
-VYX_CODE_EXTENSION(AppPublishedSheet, "Sheet", "Sheet2DL");
-VYX_BIND_TIE(VYXIDftSheet, AppPublishedSheet);
+VYX_CODE_EXTENSION(PublishedSheet, "Sheet", "Sheet2DL");
+VYX_BIND_TIE(VYXIDftSheet, PublishedSheet);
 
-class AppSheetAlias final : public VYXSheetAliasAdapter {
-  VYX_CLASS(AppSheetAlias, VYXSheetAliasAdapter)
+class SheetAlias final : public VYXSheetAliasAdapter {
+  VYX_CLASS(SheetAlias, VYXSheetAliasAdapter)
 
   HRESULT OnAliasSet(VYXUnicodeString) override {
     const VYXIDrawing_var drawing = VYXISheet_var(this)->GetDrawing();
@@ -35,11 +37,11 @@ class AppSheetAlias final : public VYXSheetAliasAdapter {
   }
 };
 
-VYX_CODE_EXTENSION(AppSheetAlias, "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIAlias, AppSheetAlias);
+VYX_CODE_EXTENSION(SheetAlias, "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIAlias, SheetAlias);
 
-class AppSheetViews final : public VYXSheetViewsAdapter {
-  VYX_CLASS(AppSheetViews, VYXSheetViewsAdapter)
+class SheetViews final : public VYXSheetViewsAdapter {
+  VYX_CLASS(SheetViews, VYXSheetViewsAdapter)
  public:
   HRESULT GetTreeChildren(VYXListValVYXBaseUnknown_var& children) override {
     for (const VYXISpecObject_var& view : VYXISheet_var(this)->GetViewList()) {
@@ -57,11 +59,11 @@ class AppSheetViews final : public VYXSheetViewsAdapter {
   }
 };
 
-VYX_CODE_EXTENSION(AppSheetViews, "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIDftSheetViews, AppSheetViews);
+VYX_CODE_EXTENSION(SheetViews, "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIDftSheetViews, SheetViews);
 
-class AppReorderViews final : public VYXDftReorderViewsAdapter {
-  VYX_CLASS(AppReorderViews, VYXDftReorderViewsAdapter)
+class ReorderViews final : public VYXDftReorderViewsAdapter {
+  VYX_CLASS(ReorderViews, VYXDftReorderViewsAdapter)
  public:
   HRESULT ComputeNewViewOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, bool after,
                               VYXListValVYXISpecObject_var& order) override {
@@ -69,12 +71,12 @@ class AppReorderViews final : public VYXDftReorderViewsAdapter {
   }
 };
 
-VYX_CODE_EXTENSION(AppReorderViews, "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIDftReorderViews, AppReorderViews);
+VYX_CODE_EXTENSION(ReorderViews, "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIDftReorderViews, ReorderViews);
 
 /// A view's side of that reordering.
-class AppReorderableView final : public VYXIDftReorderableObject {
-  VYX_CLASS(AppReorderableView, VYXIDftReorderableObject)
+class ReorderableView final : public VYXIDftReorderableObject {
+  VYX_CLASS(ReorderableView, VYXIDftReorderableObject)
  public:
   HRESULT IsReorderable() override { return IsOrdinaryView(this) ? S_OK : S_FALSE; }
   HRESULT GetReorderOwner(VYXBaseUnknown_var& owner, IID& iid) override {
@@ -85,11 +87,11 @@ class AppReorderableView final : public VYXIDftReorderableObject {
   }
 };
 
-VYX_CODE_EXTENSION(AppReorderableView, "View", "View2DL", "DrwDetail");
-VYX_BIND_BOA(VYXIDftReorderableObject, AppReorderableView);
+VYX_CODE_EXTENSION(ReorderableView, "View", "View2DL", "DrwDetail");
+VYX_BIND_BOA(VYXIDftReorderableObject, ReorderableView);
 
-class AppPrintArea final : public VYXIWyvPrintArea {
-  VYX_CLASS(AppPrintArea, VYXIWyvPrintArea)
+class PrintArea final : public VYXIWyvPrintArea {
+  VYX_CLASS(PrintArea, VYXIWyvPrintArea)
  public:
   HRESULT GetArea(double* area) override {
     if (area == nullptr) return E_INVALIDARG;
@@ -111,5 +113,7 @@ class AppPrintArea final : public VYXIWyvPrintArea {
   VYXISpecAttrAccess_var Sheet() const { return this; }
 };
 
-VYX_CODE_EXTENSION(AppPrintArea, "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIWyvPrintArea, AppPrintArea);
+VYX_CODE_EXTENSION(PrintArea, "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIWyvPrintArea, PrintArea);
+
+}  // namespace application

@@ -7,6 +7,8 @@
 #include <VYXSheetExtIUseEntityAdapter.h>
 #include <VYXViewExtIUseEntityAdapter.h>
 
+namespace application {
+
 /// Updates those that need it, and goes on after a failure.
 static HRESULT UpdateAll(const VYXListValVYXISpecObject_var& features) {
   HRESULT result = S_OK;
@@ -16,8 +18,8 @@ static HRESULT UpdateAll(const VYXListValVYXISpecObject_var& features) {
   return result;
 }
 
-class AppDrawingUseEntity final : public VYXDrawingExtIUseEntityAdapter {
-  VYX_CLASS(AppDrawingUseEntity, VYXDrawingExtIUseEntityAdapter)
+class DrawingUseEntity final : public VYXDrawingExtIUseEntityAdapter {
+  VYX_CLASS(DrawingUseEntity, VYXDrawingExtIUseEntityAdapter)
 
   HRESULT IsWyvUpToDate(bool& upToDate) const override {
     upToDate = std::ranges::all_of(VYXIDrawing_var(this)->GetSheetList(),
@@ -27,11 +29,11 @@ class AppDrawingUseEntity final : public VYXDrawingExtIUseEntityAdapter {
   HRESULT UpdateWyvComponent() override { return UpdateAll(VYXIDrawing_var(this)->GetSheetList()); }
 };
 
-VYX_CODE_EXTENSION(AppDrawingUseEntity, "DrwDrawing", "Layout2DL");
-VYX_BIND_BOA(VYXIWyvUseEntity, AppDrawingUseEntity);
+VYX_CODE_EXTENSION(DrawingUseEntity, "DrwDrawing", "Layout2DL");
+VYX_BIND_BOA(VYXIWyvUseEntity, DrawingUseEntity);
 
-class AppSheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
-  VYX_CLASS(AppSheetUseEntity, VYXSheetExtIUseEntityAdapter)
+class SheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
+  VYX_CLASS(SheetUseEntity, VYXSheetExtIUseEntityAdapter)
 
   HRESULT IsWyvUpToDate(bool& upToDate) const override {
     int status = 0;
@@ -55,11 +57,11 @@ class AppSheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
   }
 };
 
-VYX_CODE_EXTENSION(AppSheetUseEntity, "Sheet", "Sheet2DL");
-VYX_BIND_BOA(VYXIWyvUseEntity, AppSheetUseEntity);
+VYX_CODE_EXTENSION(SheetUseEntity, "Sheet", "Sheet2DL");
+VYX_BIND_BOA(VYXIWyvUseEntity, SheetUseEntity);
 
-class AppViewUseEntity final : public VYXViewExtIUseEntityAdapter {
-  VYX_CLASS(AppViewUseEntity, VYXViewExtIUseEntityAdapter)
+class ViewUseEntity final : public VYXViewExtIUseEntityAdapter {
+  VYX_CLASS(ViewUseEntity, VYXViewExtIUseEntityAdapter)
 
   HRESULT IsWyvUpToDate(bool& upToDate) const override {
     int status = VYXJovUpdateToolbox::kNoStatus;
@@ -73,5 +75,7 @@ class AppViewUseEntity final : public VYXViewExtIUseEntityAdapter {
   }
 };
 
-VYX_CODE_EXTENSION(AppViewUseEntity, "View", "View2DL");
-VYX_BIND_BOA(VYXIWyvUseEntity, AppViewUseEntity);
+VYX_CODE_EXTENSION(ViewUseEntity, "View", "View2DL");
+VYX_BIND_BOA(VYXIWyvUseEntity, ViewUseEntity);
+
+}  // namespace application

@@ -5,9 +5,11 @@
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXXebSUHandler.h>
 
+namespace application {
+
 /// Makes the sheets of a drawing or of a 2D layout.
-class AppSheetFactory final : public VYXJovSheetFactoryAdapter {
-  VYX_CLASS(AppSheetFactory, VYXJovSheetFactoryAdapter)
+class SheetFactory final : public VYXJovSheetFactoryAdapter {
+  VYX_CLASS(SheetFactory, VYXJovSheetFactoryAdapter)
  public:
   HRESULT CreateSheet(VYXISheet_var& sheet) override { return Create(false, sheet); }
   HRESULT CreateDetailSheet(VYXISheet_var& sheet) override { return Create(true, sheet); }
@@ -17,12 +19,12 @@ class AppSheetFactory final : public VYXJovSheetFactoryAdapter {
   VYXUnicodeString NextName();
 };
 
-VYX_CODE_EXTENSION(AppSheetFactory, "DrwDrawing", "Layout2DL");
-VYX_BIND_BOA(VYXIJovSheetFactory, AppSheetFactory);
+VYX_CODE_EXTENSION(SheetFactory, "DrwDrawing", "Layout2DL");
+VYX_BIND_BOA(VYXIJovSheetFactory, SheetFactory);
 
 using Keys = VYXKeySetDraftCatalog;
 
-HRESULT AppSheetFactory::Create(bool detail, VYXISheet_var& result) {
+HRESULT SheetFactory::Create(bool detail, VYXISheet_var& result) {
   const VYXIContainer_var container = VYXGetContainerOf(this);
   const VYXXebSUHandler startUp(VYXIsOfType(this, "Layout2DL") ? "Sheet2DL" : "Sheet", kVYXDraftCatalog);
   VYXISpecObject_var feature;
@@ -43,7 +45,7 @@ HRESULT AppSheetFactory::Create(bool detail, VYXISheet_var& result) {
 }
 
 /// One more than the number in the name of any visible sheet.
-VYXUnicodeString AppSheetFactory::NextName() {
+VYXUnicodeString SheetFactory::NextName() {
   const VYXUnicodeString prefix = "Sheet.";
   long long highest = 0;
   for (const VYXISpecObject_var& sheet : VYXIDrawing_var(this)->GetSheetList()) {
@@ -53,3 +55,5 @@ VYXUnicodeString AppSheetFactory::NextName() {
   }
   return prefix + std::to_string(highest + 1);
 }
+
+}  // namespace application

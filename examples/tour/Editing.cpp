@@ -1,0 +1,44 @@
+#include <LifeCycleObject.h>
+#include <VYXDocumentServices.h>
+#include <VYXIDftReorder.h>
+#include <VYXSessionUndo.h>
+
+#include <filesystem>
+#include <random>
+
+#include "Tour.h"
+
+namespace {
+
+void Edit(const VYXIDrawing_var& drawing) {
+  const VYXUndoTransaction transaction;
+  const VYXListValVYXISpecObject_var sheets = drawing->GetSheetList();
+  const VYXISheet_var first(sheets[1]);
+  const VYXListValVYXISpecObject_var views = first->GetViewList();
+  VYXIDftReorderViews_var(first)->ReorderObjects({views[4]}, views[3], false);
+  first->SetScale(0.5);
+  VYXIDftReorderDesignSheets_var(drawing)->ReorderObjects({sheets[1]}, sheets[2], true);
+  LifeCycleObject_var(VYXISheet_var(sheets[2])->GetViewList()[3])->remove();
+  drawing->RemoveSheet(sheets[3]);
+}
+
+}  // namespace
+
+void ShowEditing(VYXDraftingSession& session) {
+  const VYXIDrawing_var drawing = BuildSampleDrawing(session);
+  Edit(drawing);
+  PrintTree("Reordered, rescaled, and without the section and the detail sheet:", drawing);
+  VYXSessionUndo::Undo();
+  PrintTree("Undone:", drawing);
+  VYXSessionUndo::Redo();
+  PrintTree("Redone:", drawing);
+
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / VYXFormatText("tour-%x.drawing", std::random_device()());
+  VYXDocument_var document = VYXILinkableObject_var(drawing)->GetDocument();
+  VYXDocumentServices::SaveAs(document, path);
+  VYXDocumentServices::Close(document);
+  if (SUCCEEDED(VYXDocumentServices::Open(path, document)))
+    PrintTree("Saved, closed and reopened:", VYXDraftingSession::GetDrawing(document));
+  std::filesystem::remove(path);
+}
