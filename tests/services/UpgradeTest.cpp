@@ -1,4 +1,3 @@
-#include <LifeCycleObject.h>
 #include <Tie_DFTAddIn.h>
 #include <VYXCommand.h>
 #include <VYXI2DDitto.h>
@@ -108,6 +107,10 @@ VYX_DATA_EXTENSION(BrokenSketch, "View");
 
 class Upgrade : public DrawingTest {
  protected:
+  Upgrade() {
+    VYXI2DWFFactory_var(view_)->CreateDitto(VYXI2DDetail_var(AddDetail()), IID_VYXISpecObject, ditto_.Out());
+  }
+
   static int PriorityOf(const VYXIJovDittoVisuParamProvider_var& object) {
     int priority = -1;
     object->GetVisuPriority(priority);
@@ -115,6 +118,7 @@ class Upgrade : public DrawingTest {
   }
 
   const VYXIView_var view_ = AddView();
+  VYXISpecObject_var ditto_;
 };
 
 TEST_F(Upgrade, OfAViewCoversMoreWithEachLevel) {
@@ -149,8 +153,6 @@ TEST_F(Upgrade, LeavesTheEditionAsItWasEvenAfterAFailure) {
 }
 
 TEST_F(Upgrade, OfADrawingRaisesTheDittoPriorityOnlyWhenAskedAndCanBeRetried) {
-  VYXISpecObject_var ditto;
-  VYXI2DWFFactory_var(view_)->CreateDitto(VYXI2DDetail_var(AddDetail()), IID_VYXISpecObject, ditto.Out());
   VYXIJovDittoVisuParamProvider_var(drawing_)->SetVisuPriority(0);
   const VYXIWyvUpgrade_var upgrade(drawing_);
 
@@ -161,11 +163,11 @@ TEST_F(Upgrade, OfADrawingRaisesTheDittoPriorityOnlyWhenAskedAndCanBeRetried) {
       ExpectChecks({"NULL handler"});
     }
     EXPECT_EQ(upgrade->Upgrade(0), S_OK);
-    EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto), 2);
+    EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto_), 2);
     EXPECT_EQ(upgrade->Upgrade(0), S_FALSE);
   });
   EXPECT_EQ(upgrade->Upgrade(0), S_OK);
-  EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto), 0);
+  EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto_), 0);
 }
 
 using Diagnostics = SessionTest;

@@ -382,6 +382,21 @@ TEST_F(Finishing, SucceedsWheneverTheDrawingEndsWithFormats) {
   EXPECT_GT(root->GetListSize(Keys::GetKeyDrwDrawingFormatList()), 0);
 }
 
+TEST_F(Finishing, GivesAClipboardNoStandard) {
+  const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
+  VYXCreateApplicativeContainer(container_.Out(), clipboard, "VYXDrwCont", IID_VYXIContainer, "VYXFeatCont",
+                                "VYXDrwCont");
+  const VYXISpecObject_var withoutFormats = NewFeature("Sheet");
+  const auto finish = [&] { return VYXFactoryAdapterToolbox::FinishDrawing(container_, withoutFormats, L"ISO"); };
+  RunWithSwitch("STRICT_STD_CLIPBOARD_MGT", [&] {
+    EXPECT_EQ(finish(), S_OK);
+    ExpectChecks({"Illegal call"});
+  });
+  const std::string before = VYXDocumentServices::Describe(clipboard);
+  EXPECT_EQ(finish(), S_OK);
+  EXPECT_EQ(VYXDocumentServices::Describe(clipboard), before);
+}
+
 TEST_F(Finishing, SetsTheDittoPriorityWhenTheEnvironmentAsks) {
   const auto priority = [&] {
     int value = -1;

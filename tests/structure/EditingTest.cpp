@@ -1,3 +1,4 @@
+#include <VYXDftStandardServices.h>
 #include <VYXDocumentServices.h>
 #include <VYXIAlias.h>
 #include <VYXIDftReorder.h>
@@ -93,6 +94,29 @@ TEST_F(Editing, AfterEachEditTheSavedDrawingOpensAsTheSameModel) {
     ASSERT_EQ(VYXDocumentServices::Describe(copy), Describe()) << name;
     VYXDocumentServices::Close(copy);
   }
+}
+
+TEST_F(Editing, ASavedDrawingWorksInAnotherProcessThatHasNoStandardFiles) {
+  // The other process runs this test from its start too, and inherits the path of what this one saved.
+  constexpr const char* kPathVariable = "DRAFTING_TEST_SAVED_DRAWING";
+  const VYXScopeExit forget([&] { unsetenv(kPathVariable); });
+  if (std::getenv(kPathVariable) == nullptr) {
+    setenv(kPathVariable, TemporaryPath("saved.drawing").c_str(), 1);
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, std::getenv(kPathVariable)), S_OK);
+  }
+  RunInNewProcess([&] {
+    const std::string model = Describe();
+    session_.reset();
+    session_.emplace();
+    VYXStdServices::SetFolders({});
+    ASSERT_EQ(VYXDocumentServices::Open(std::getenv(kPathVariable), document_), S_OK);
+    EXPECT_EQ(Describe(), model);
+    drawing_ = VYXDraftingSession::GetDrawing(document_);
+    const VYXIView_var view = AddView(VYXDrwViewType::Section, AddSheet());
+    EXPECT_THAT(view->GetNameParameter()->Show().Utf8(), testing::EndsWith("A-A"));
+    EXPECT_EQ(VYXIDftViewPositioning_var(view)->GetScaleParameter()->Show(), "1:1");
+    ExpectChecks({});
+  });
 }
 
 TEST_F(Editing, ALayoutHasSheetsAndViewsOfItsOwnTypesAndSurvivesSaving) {

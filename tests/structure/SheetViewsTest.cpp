@@ -86,6 +86,14 @@ TEST_F(Sheet, IsCalledByItsAliasOrElseByItsName) {
   EXPECT_EQ(sheet_->GetComment(), "cover");
 }
 
+TEST_F(Sheet, KeepsItsFrameForTheSessionOnly) {
+  const auto frame = VYXMake<VYXISheetFrame>();
+  sheet_->SetSheetFrame(frame);
+  EXPECT_EQ(drawing_->GetCurrentSheet()->GetSheetFrame(), frame);
+  Reopen();
+  EXPECT_EQ(sheet_->GetSheetFrame(), nullptr);
+}
+
 TEST_F(Sheet, AnEmptyOrCorruptedSheetAnswersNullViews) {
   const VYXISheet_var empty = NewFeature("Sheet");
   VYXIDftViewMakeUp_var makeUp;

@@ -34,11 +34,17 @@ class ScopedRefusal : VYXFillDictionary {
   }
 };
 
-/// Runs the body in a new process that has the environment variable set from its start, fixture included.
+/// Runs the test again in a new process, fixture included, up to this call, and then the body there.
+template <class Body>
+void RunInNewProcess(Body body) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT((body(), std::_Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
+}
+
+/// The same with an environment variable that is set from the start of that process.
 template <class Body>
 void RunWithSwitch(const char* variable, Body body) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   setenv(variable, "1", 1);
-  EXPECT_EXIT((body(), std::_Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
+  RunInNewProcess(body);
   unsetenv(variable);
 }

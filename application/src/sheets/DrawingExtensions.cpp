@@ -1,4 +1,4 @@
-// The smaller interfaces of a drawing.
+// The smaller interfaces of a drawing, and what dittos answer when it is upgraded.
 
 #include <VYXDftModelToolbox.h>
 #include <VYXDrwCoordConverter.h>
@@ -9,6 +9,7 @@
 #include <VYXIDrawingServices.h>
 #include <VYXIDrwAccessContainer.h>
 #include <VYXIJovDittoVisuParamProvider.h>
+#include <VYXIUpgrade.h>
 
 namespace application {
 
@@ -88,5 +89,15 @@ static int IsDrawingOrDitto(IUnknown* object) { return VYXAnswers(object, IID_VY
 
 VYX_CODE_EXTENSION(DittoPriority, "DrwDrawing", "Layout2DL", "DrwDetail");
 VYX_BIND_BOA_IF(VYXIJovDittoVisuParamProvider, DittoPriority, IsDrawingOrDitto);
+
+/// A ditto has its detail's late type, but neither a sketch nor a view of its own to upgrade.
+class DittoUpgrade final : public VYXIWyvUpgrade {
+  VYX_CLASS(DittoUpgrade, VYXIWyvUpgrade)
+ public:
+  HRESULT Upgrade(int) override { return S_OK; }
+};
+
+VYX_CODE_EXTENSION(DittoUpgrade, "DrwDetail");
+VYX_BIND_BOA_IF(VYXIWyvUpgrade, DittoUpgrade, VYXIsDitto);
 
 }  // namespace application
