@@ -10,6 +10,9 @@ void ShowContainers(VYXDraftingSession& session);
 void ShowSheetsAndViews(VYXDraftingSession& session);
 void ShowEditing(VYXDraftingSession& session);
 void ShowKnowledge(VYXDraftingSession& session);
+void ShowDittos(VYXDraftingSession& session);
+void ShowExternalDetail(VYXDraftingSession& session);
+void ShowPaste(VYXDraftingSession& session);
 
 // What several topics share.
 

@@ -14,6 +14,9 @@ constexpr struct {
     {"Sheets and views", ShowSheetsAndViews},
     {"Editing, undoing and saving", ShowEditing},
     {"Attributes by name", ShowKnowledge},
+    {"2D components", ShowDittos},
+    {"A detail of another document", ShowExternalDetail},
+    {"Pasting a view", ShowPaste},
 };
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <VYXILocalReferenceFactory.h>
 #include <VYXJovDittoServices.h>
 #include <VYXJovMirrorContToolbox.h>
+#include <VYXJovPLMComponentsToolbox.h>
 #include <VYXJovPrivMirrorContToolbox.h>
 #include <VYXSpecObjServices.h>
-#include <VYXWyvPLMComponentsToolbox.h>
 #include <VYXWyvProtectedServices.h>
 
 #include "Documents.h"
@@ -118,7 +118,7 @@ HRESULT VYXJovMirrorContToolbox::GetAssociatedDrwCont(IUnknown* object, const II
   if (document == nullptr) return E_UNEXPECTED;
 
   const VYXUnicodeString identifier = DraftingIdOf(references->GetUserId());
-  const VYXIPLMComponent_var representation(VYXWyvPLMComponentsToolbox::GetPLMRepresentation(references));
+  const VYXIPLMComponent_var representation(VYXJovPLMComponentsToolbox::GetPLMRepresentation(references));
   return representation ? FindInRepresentation(representation, document, identifier, iid, result)
                         : FindInDocument(document, identifier, iid, result);
 }

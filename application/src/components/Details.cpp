@@ -17,6 +17,8 @@
 #include <VYXKzoDetailServices.h>
 #include <VYXXebSUHandler.h>
 
+namespace application {
+
 namespace {
 
 const VYXStartUpRegistration kResultVisualisation({kVYXDraftCatalog, "DrwResultVisu"});
@@ -117,3 +119,5 @@ class AppMirrorInit final : public VYXInit {
 
 VYX_CODE_EXTENSION(AppMirrorInit, "VYXDrwMirrorCont");
 VYX_BIND_BOA(VYXInit, AppMirrorInit);
+
+}  // namespace application

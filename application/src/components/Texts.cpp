@@ -7,6 +7,8 @@
 #include <VYXMathTransformation2D.h>
 #include <VYXWyvVisuEventsToolbox.h>
 
+namespace application {
+
 /// Only its anchor follows the ditto's placement, so that a text stays legible.
 class AppTextMover final : public VYXIDftEquivMatrixForExplode {
   VYX_CLASS(AppTextMover, VYXIDftEquivMatrixForExplode)
@@ -19,12 +21,14 @@ class AppTextMover final : public VYXIDftEquivMatrixForExplode {
   void EndMove() override { VYXWyvVisuEventsToolbox::DispatchModify(this, CLSID_VYXBaseUnknown); }
 };
 
-VYX_CODE_EXTENSION(AppTextMover, "DrwText");
+VYX_CODE_EXTENSION(AppTextMover, "DrwTextBase");
 VYX_BIND_BOA(VYXIDftEquivMatrixForExplode, AppTextMover);
 
-class AppTextAnnotation final : public VYXIDrwAnnotation {
-  VYX_CLASS(AppTextAnnotation, VYXIDrwAnnotation)
+class AppAnnotationMark final : public VYXIDrwAnnotation {
+  VYX_CLASS(AppAnnotationMark, VYXIDrwAnnotation)
 };
 
-VYX_CODE_EXTENSION(AppTextAnnotation, "DrwText");
-VYX_BIND_BOA(VYXIDrwAnnotation, AppTextAnnotation);
+VYX_CODE_EXTENSION(AppAnnotationMark, "DrwAnnotation");
+VYX_BIND_BOA(VYXIDrwAnnotation, AppAnnotationMark);
+
+}  // namespace application

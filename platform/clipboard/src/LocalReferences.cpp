@@ -7,24 +7,19 @@
 #include "Copy.h"
 #include "documents/src/Container.h"
 
-using namespace platform;
+namespace platform {
 
-class VYXXebStandard final : public VYXIStandard {
-  VYX_CLASS(VYXXebStandard, VYXIStandard)
+class FeatureStatus final : public VYXIStandard {
+  VYX_CLASS(FeatureStatus, VYXIStandard)
  public:
   bool IsStandard() const override { return !Feature::From(this)->IsLocallyValuated(MarkKeys::Get().localReference); }
 };
 
-VYX_CODE_EXTENSION(VYXXebStandard, "VYXSpecObject");
-VYX_BIND_BOA(VYXIStandard, VYXXebStandard);
+VYX_CODE_EXTENSION(FeatureStatus, "VYXSpecObject");
+VYX_BIND_BOA(VYXIStandard, FeatureStatus);
 
-HRESULT VYXXebForceLocalRefStatus(const IUnknown* object) {
-  Feature* feature = Feature::From(object);
-  return feature != nullptr ? feature->Assign(MarkKeys::Get().localReference, true) : E_FAIL;
-}
-
-class VYXXebLocalReferenceFactory final : public VYXILocalReferenceFactory {
-  VYX_CLASS(VYXXebLocalReferenceFactory, VYXILocalReferenceFactory)
+class LocalReferenceFactory final : public VYXILocalReferenceFactory {
+  VYX_CLASS(LocalReferenceFactory, VYXILocalReferenceFactory)
  public:
   HRESULT Retrieve(const VYXUnicodeString& identifier, VYXIContainer_var& container) override {
     const HRESULT found = VYXGetApplicativeContainer(container.Out(), Document(), IID_VYXIContainer, identifier);
@@ -44,8 +39,8 @@ class VYXXebLocalReferenceFactory final : public VYXILocalReferenceFactory {
   VYXDocument* Document() const { return VYXILinkableObject_var(this)->GetDocument(); }
 };
 
-VYX_CODE_EXTENSION(VYXXebLocalReferenceFactory, "VYXDocument");
-VYX_BIND_BOA(VYXILocalReferenceFactory, VYXXebLocalReferenceFactory);
+VYX_CODE_EXTENSION(LocalReferenceFactory, "VYXDocument");
+VYX_BIND_BOA(VYXILocalReferenceFactory, LocalReferenceFactory);
 
 namespace {
 
@@ -61,11 +56,10 @@ HRESULT TieToOriginal(Feature& copy, Feature& original) {
 
 }  // namespace
 
-HRESULT VYXXebLocalReferenceFactory::CopyAsLocalReference(const VYXUnicodeString& identifier,
-                                                          const VYXBaseUnknown_var& original,
-                                                          std::string_view containerType, VYXBaseUnknown_var& copy,
-                                                          VYXListValVYXBaseUnknown_var& newObjects,
-                                                          VYXListValVYXBaseUnknown_var& oldObjects) {
+HRESULT LocalReferenceFactory::CopyAsLocalReference(const VYXUnicodeString& identifier,
+                                                    const VYXBaseUnknown_var& original, std::string_view containerType,
+                                                    VYXBaseUnknown_var& copy, VYXListValVYXBaseUnknown_var& newObjects,
+                                                    VYXListValVYXBaseUnknown_var& oldObjects) {
   VYXRollbackScope rollback;
   VYXIContainer_var references;
   VYX_PROPAGATE(GetOrCreate(identifier, references));
@@ -84,4 +78,11 @@ HRESULT VYXXebLocalReferenceFactory::CopyAsLocalReference(const VYXUnicodeString
   copy = copies.Keep()[1];
   rollback.Commit();
   return S_OK;
+}
+
+}  // namespace platform
+
+HRESULT VYXXebForceLocalRefStatus(const IUnknown* object) {
+  auto* feature = platform::Feature::From(object);
+  return feature != nullptr ? feature->Assign(platform::MarkKeys::Get().localReference, true) : E_FAIL;
 }

@@ -21,11 +21,13 @@ int VYXIsDitto(IUnknown* object) {
 
 int VYXIsNoDitto(IUnknown* object) { return !VYXIsDitto(object); }
 
+namespace platform::sketcher {
+
 /// Apart from the ditto itself, so that only a ditto that was ever held keeps an extension.
-class VYXSktEventsHolder final : public VYXISktEventsHolder {
-  VYX_CLASS(VYXSktEventsHolder, VYXISktEventsHolder)
+class SktEventsHolder final : public VYXISktEventsHolder {
+  VYX_CLASS(SktEventsHolder, VYXISktEventsHolder)
  public:
-  ~VYXSktEventsHolder() override { ResumeEvents(); }
+  ~SktEventsHolder() override { ResumeEvents(); }
 
   void HoldEvents() override { holders_ += !std::exchange(holding_, true); }
   void ResumeEvents() override { holders_ -= std::exchange(holding_, false); }
@@ -41,11 +43,11 @@ class VYXSktEventsHolder final : public VYXISktEventsHolder {
   bool holding_ = false;
 };
 
-VYX_DATA_EXTENSION(VYXSktEventsHolder, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXISktEventsHolder, VYXSktEventsHolder, VYXIsDitto);
+VYX_DATA_EXTENSION(SktEventsHolder, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXISktEventsHolder, SktEventsHolder, VYXIsDitto);
 
-class VYXSktDitto final : public VYXI2DDitto {
-  VYX_CLASS(VYXSktDitto, VYXI2DDitto)
+class SktDitto final : public VYXI2DDitto {
+  VYX_CLASS(SktDitto, VYXI2DDitto)
  public:
   HRESULT GetDetail(const IID& iid, void** detail) const override {
     const Feature* reference = Feature::From(this)->Reference();
@@ -59,7 +61,7 @@ class VYXSktDitto final : public VYXI2DDitto {
   }
   HRESULT SetMatrix(std::span<const double, 6> coefficients) override {
     VYX_PROPAGATE(Feature::From(this)->Assign(keys.placement, std::vector(coefficients.begin(), coefficients.end())));
-    if (!VYXSktEventsHolder::Holds(this)) {
+    if (!SktEventsHolder::Holds(this)) {
       VYXWyvVisuEventsToolbox::DispatchModifyPositionMatrix(this,
                                                             VYXWyvVisuEventsToolbox::MPModificationKind::Placement);
     }
@@ -67,12 +69,14 @@ class VYXSktDitto final : public VYXI2DDitto {
   }
 };
 
-VYX_CODE_EXTENSION(VYXSktDitto, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXI2DDitto, VYXSktDitto, VYXIsDitto);
+VYX_CODE_EXTENSION(SktDitto, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXI2DDitto, SktDitto, VYXIsDitto);
 
-class VYXSktPermanentInstance final : public VYXIPermanentInstance {
-  VYX_CLASS(VYXSktPermanentInstance, VYXIPermanentInstance)
+class SktPermanentInstance final : public VYXIPermanentInstance {
+  VYX_CLASS(SktPermanentInstance, VYXIPermanentInstance)
 };
 
-VYX_CODE_EXTENSION(VYXSktPermanentInstance, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXIPermanentInstance, VYXSktPermanentInstance, VYXIsDitto);
+VYX_CODE_EXTENSION(SktPermanentInstance, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXIPermanentInstance, SktPermanentInstance, VYXIsDitto);
+
+}  // namespace platform::sketcher

@@ -4,7 +4,7 @@
 
 #include "Sketcher.h"
 
-using namespace platform::sketcher;
+namespace platform::sketcher {
 
 namespace {
 
@@ -17,24 +17,24 @@ VYXMathPoint2D StoredPoint(const VYXISpecObject_var& geometry, int number) {
 
 }  // namespace
 
-class VYXSktGeometry final : public VYXI2DWFGeometry {
-  VYX_CLASS(VYXSktGeometry, VYXI2DWFGeometry)
+class SktGeometry final : public VYXI2DWFGeometry {
+  VYX_CLASS(SktGeometry, VYXI2DWFGeometry)
 };
 
-VYX_CODE_EXTENSION(VYXSktGeometry, kGeometryType);
-VYX_BIND_BOA(VYXI2DWFGeometry, VYXSktGeometry);
+VYX_CODE_EXTENSION(SktGeometry, kGeometryType);
+VYX_BIND_BOA(VYXI2DWFGeometry, SktGeometry);
 
-class VYXSktPoint final : public VYXI2DPoint {
-  VYX_CLASS(VYXSktPoint, VYXI2DPoint)
+class SktPoint final : public VYXI2DPoint {
+  VYX_CLASS(SktPoint, VYXI2DPoint)
  public:
   VYXMathPoint2D GetPosition() const override { return StoredPoint(this, 1); }
 };
 
-VYX_CODE_EXTENSION(VYXSktPoint, kPointType);
-VYX_BIND_BOA(VYXI2DPoint, VYXSktPoint);
+VYX_CODE_EXTENSION(SktPoint, kPointType);
+VYX_BIND_BOA(VYXI2DPoint, SktPoint);
 
-class VYXSktLine final : public VYXI2DLine {
-  VYX_CLASS(VYXSktLine, VYXI2DLine)
+class SktLine final : public VYXI2DLine {
+  VYX_CLASS(SktLine, VYXI2DLine)
  public:
   VYXMathPoint2D GetStart() const override { return StoredPoint(this, 1); }
   VYXMathPoint2D GetEnd() const override { return StoredPoint(this, 2); }
@@ -53,12 +53,12 @@ class VYXSktLine final : public VYXI2DLine {
   }
 };
 
-VYX_CODE_EXTENSION(VYXSktLine, kLineType);
-VYX_BIND_BOA(VYXI2DLine, VYXSktLine);
-VYX_BIND_BOA(IDMCurve2D, VYXSktLine);
+VYX_CODE_EXTENSION(SktLine, kLineType);
+VYX_BIND_BOA(VYXI2DLine, SktLine);
+VYX_BIND_BOA(IDMCurve2D, SktLine);
 
-class VYXSktCircle final : public VYXI2DCircle {
-  VYX_CLASS(VYXSktCircle, VYXI2DCircle)
+class SktCircle final : public VYXI2DCircle {
+  VYX_CLASS(SktCircle, VYXI2DCircle)
  public:
   VYXMathPoint2D GetCenter() const override { return StoredPoint(this, 1); }
   double GetRadius() const override { return VYXISpecObject_var(this)->GetDouble(keys.radius); }
@@ -75,12 +75,12 @@ class VYXSktCircle final : public VYXI2DCircle {
   }
 };
 
-VYX_CODE_EXTENSION(VYXSktCircle, kCircleType);
-VYX_BIND_BOA(VYXI2DCircle, VYXSktCircle);
-VYX_BIND_BOA(IDMCurve2D, VYXSktCircle);
+VYX_CODE_EXTENSION(SktCircle, kCircleType);
+VYX_BIND_BOA(VYXI2DCircle, SktCircle);
+VYX_BIND_BOA(IDMCurve2D, SktCircle);
 
-class VYXSktAxis final : public VYXI2DAxis {
-  VYX_CLASS(VYXSktAxis, VYXI2DAxis)
+class SktAxis final : public VYXI2DAxis {
+  VYX_CLASS(SktAxis, VYXI2DAxis)
  public:
   VYXISpecObject_var GetOrigin() const override { return Part(keys.origin); }
   VYXISpecObject_var GetHDirection() const override { return Part(keys.hDirection); }
@@ -90,11 +90,11 @@ class VYXSktAxis final : public VYXI2DAxis {
   VYXISpecObject_var Part(VYXAttrKey key) const { return VYXISpecObject_var(this)->GetSpecObject(key); }
 };
 
-VYX_CODE_EXTENSION(VYXSktAxis, kAxisType);
-VYX_BIND_BOA(VYXI2DAxis, VYXSktAxis);
+VYX_CODE_EXTENSION(SktAxis, kAxisType);
+VYX_BIND_BOA(VYXI2DAxis, SktAxis);
 
-class VYXSktConstraint final : public VYXI2DConstraint {
-  VYX_CLASS(VYXSktConstraint, VYXI2DConstraint)
+class SktConstraint final : public VYXI2DConstraint {
+  VYX_CLASS(SktConstraint, VYXI2DConstraint)
  public:
   VYX2DConstraintType GetConstraintType() const override {
     return static_cast<VYX2DConstraintType>(VYXISpecObject_var(this)->GetInteger(keys.constraintType));
@@ -104,5 +104,7 @@ class VYXSktConstraint final : public VYXI2DConstraint {
   }
 };
 
-VYX_CODE_EXTENSION(VYXSktConstraint, kConstraintType);
-VYX_BIND_BOA(VYXI2DConstraint, VYXSktConstraint);
+VYX_CODE_EXTENSION(SktConstraint, kConstraintType);
+VYX_BIND_BOA(VYXI2DConstraint, SktConstraint);
+
+}  // namespace platform::sketcher

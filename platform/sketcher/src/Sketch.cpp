@@ -53,8 +53,10 @@ HRESULT AddTo(const IUnknown* sketch, VYXAttrKey list, const VYXISpecObject_var&
 
 }  // namespace
 
-class VYXSktSketch final : public VYXISketch {
-  VYX_CLASS(VYXSktSketch, VYXISketch)
+namespace platform::sketcher {
+
+class SktSketch final : public VYXISketch {
+  VYX_CLASS(SktSketch, VYXISketch)
  public:
   HRESULT GetAbsoluteAxisData(VYXMathPoint& origin, VYXMathVector& first, VYXMathVector& second) const override;
   HRESULT SetAbsoluteAxisData(const VYXMathPoint& o, const VYXMathVector& u, const VYXMathVector& v) override {
@@ -87,10 +89,10 @@ class VYXSktSketch final : public VYXISketch {
   bool inEdition_ = false;
 };
 
-VYX_DATA_EXTENSION(VYXSktSketch, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXISketch, VYXSktSketch, VYXIsNoDitto);
+VYX_DATA_EXTENSION(SktSketch, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXISketch, SktSketch, VYXIsNoDitto);
 
-HRESULT VYXSktSketch::GetAbsoluteAxisData(VYXMathPoint& origin, VYXMathVector& first, VYXMathVector& second) const {
+HRESULT SktSketch::GetAbsoluteAxisData(VYXMathPoint& origin, VYXMathVector& first, VYXMathVector& second) const {
   static const std::vector<double> xyPlane{0, 0, 0, 1, 0, 0, 0, 1, 0};
   const auto* stored = std::get_if<std::vector<double>>(Self().Find(keys.plane));
   const std::vector<double>& plane = stored != nullptr && !stored->empty() ? *stored : xyPlane;
@@ -101,7 +103,7 @@ HRESULT VYXSktSketch::GetAbsoluteAxisData(VYXMathPoint& origin, VYXMathVector& f
   return S_OK;
 }
 
-VYXI2DAxis_var VYXSktSketch::GetAbsoluteAxis() {
+VYXI2DAxis_var SktSketch::GetAbsoluteAxis() {
   if (!IsNull() && !FindAbsoluteAxis()) {
     const FeaturePtr axis = NewFeature(this, StartUp(kAxisType));
     axis->SetSpecObject(keys.origin, NewGeometry(this, StartUp(kPointType), {0, 0}));
@@ -112,7 +114,7 @@ VYXI2DAxis_var VYXSktSketch::GetAbsoluteAxis() {
   return FindAbsoluteAxis();
 }
 
-HRESULT VYXSktSketch::Evaluate() {
+HRESULT SktSketch::Evaluate() {
   VYXListValVYXBaseUnknown_var broken;
   for (const VYXI2DConstraint_var constraint : GetElements()) {
     if (constraint && constraint->GetConstrainedElements().Size() < 2) broken.Append(constraint);
@@ -121,7 +123,7 @@ HRESULT VYXSktSketch::Evaluate() {
   return S_OK;
 }
 
-void VYXSktSketch::Delete(VYXListValVYXBaseUnknown_var elements, bool byEvaluation) {
+void SktSketch::Delete(VYXListValVYXBaseUnknown_var elements, bool byEvaluation) {
   if (const VYXISketchApplPlug_var plug = PlugFor(this, VYXISketchApplPlug::kBeforeDeletion)) {
     plug->BeforeDeletion(elements, byEvaluation);
   }
@@ -132,8 +134,8 @@ void VYXSktSketch::Delete(VYXListValVYXBaseUnknown_var elements, bool byEvaluati
   if (const VYXISketchApplPlug_var plug = PlugFor(this, VYXISketchApplPlug::kAfterDeletion)) plug->AfterDeletion();
 }
 
-class VYXSktElementFactory final : public VYXI2DWFFactory {
-  VYX_CLASS(VYXSktElementFactory, VYXI2DWFFactory)
+class SktElementFactory final : public VYXI2DWFFactory {
+  VYX_CLASS(SktElementFactory, VYXI2DWFFactory)
  public:
   VYXISpecObject_var CreatePoint(const VYXMathPoint2D& position) override {
     static Feature& startUp = StartUp(kPointType);
@@ -160,10 +162,10 @@ class VYXSktElementFactory final : public VYXI2DWFFactory {
   }
 };
 
-VYX_CODE_EXTENSION(VYXSktElementFactory, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXI2DWFFactory, VYXSktElementFactory, VYXIsNoDitto);
+VYX_CODE_EXTENSION(SktElementFactory, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXI2DWFFactory, SktElementFactory, VYXIsNoDitto);
 
-VYXISpecObject_var VYXSktElementFactory::CreateCircle(const VYXMathPoint2D& center, double radius) {
+VYXISpecObject_var SktElementFactory::CreateCircle(const VYXMathPoint2D& center, double radius) {
   static Feature& startUp = StartUp(kCircleType);
   if (!std::isfinite(radius) || radius <= 0.0) return nullptr;
   const FeaturePtr circle = NewGeometry(this, startUp, {center.x, center.y});
@@ -171,8 +173,8 @@ VYXISpecObject_var VYXSktElementFactory::CreateCircle(const VYXMathPoint2D& cent
   return Add(circle);
 }
 
-VYXISpecObject_var VYXSktElementFactory::CreateConstraint(VYX2DConstraintType type, const VYXISpecObject_var& first,
-                                                          const VYXISpecObject_var& second) {
+VYXISpecObject_var SktElementFactory::CreateConstraint(VYX2DConstraintType type, const VYXISpecObject_var& first,
+                                                       const VYXISpecObject_var& second) {
   Features elements{Feature::From(first), Feature::From(second)};
   if (!IsInDocument(elements[0]) || !IsInDocument(elements[1])) return nullptr;
   const FeaturePtr constraint = NewFeature(this, StartUp(kConstraintType));
@@ -181,7 +183,7 @@ VYXISpecObject_var VYXSktElementFactory::CreateConstraint(VYX2DConstraintType ty
   return Add(constraint);
 }
 
-HRESULT VYXSktElementFactory::CreateDitto(VYXI2DDetail* detail, const IID& iid, void** ditto) {
+HRESULT SktElementFactory::CreateDitto(VYXI2DDetail* detail, const IID& iid, void** ditto) {
   if (ditto == nullptr) return E_INVALIDARG;
   *ditto = nullptr;
   Feature* reference = Feature::From(detail);
@@ -194,23 +196,32 @@ HRESULT VYXSktElementFactory::CreateDitto(VYXI2DDetail* detail, const IID& iid, 
   return VYXQueryInto(Add(instance), iid, ditto);
 }
 
-class VYXSktEditor final : public VYXISketchEditor {
-  VYX_CLASS(VYXSktEditor, VYXISketchEditor)
+class SktEditor final : public VYXISketchEditor {
+  VYX_CLASS(SktEditor, VYXISketchEditor)
  public:
   HRESULT SaveCurrentEdition() override { return VYXISketch_var(this)->SaveEdition(); }
 };
 
-VYX_CODE_EXTENSION(VYXSktEditor, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXISketchEditor, VYXSktEditor, VYXIsNoDitto);
+VYX_CODE_EXTENSION(SktEditor, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXISketchEditor, SktEditor, VYXIsNoDitto);
 
-class VYXSktGeoVisu final : public VYXI2DGeoVisu {
-  VYX_CLASS(VYXSktGeoVisu, VYXI2DGeoVisu)
+class SktGeoVisu final : public VYXI2DGeoVisu {
+  VYX_CLASS(SktGeoVisu, VYXI2DGeoVisu)
  public:
   bool IsVisualized() const override { return !IsNull(); }
 };
 
-VYX_CODE_EXTENSION(VYXSktGeoVisu, kVYXSketchStartUp);
-VYX_BIND_BOA_IF(VYXI2DGeoVisu, VYXSktGeoVisu, VYXIsNoDitto);
+VYX_CODE_EXTENSION(SktGeoVisu, kVYXSketchStartUp);
+VYX_BIND_BOA_IF(VYXI2DGeoVisu, SktGeoVisu, VYXIsNoDitto);
+
+class SktSubSketch final : public VYXISubSketch {
+  VYX_CLASS(SktSubSketch, VYXISubSketch)
+};
+
+VYX_CODE_EXTENSION(SktSubSketch, kSubSketchType);
+VYX_BIND_BOA(VYXISubSketch, SktSubSketch);
+
+}  // namespace platform::sketcher
 
 VYX_CODE_EXTENSION(VYXSktPasteTarget, kVYXSketchStartUp);
 VYX_BIND_BOA(VYXIPasteTarget, VYXSktPasteTarget);
@@ -219,10 +230,3 @@ HRESULT VYXSktPasteTarget::Receive(const VYXBaseUnknown_var& copy, std::string_v
   if (VYXIsDitto(this)) return E_FAIL;
   return AddTo(this, formerAttribute == VYXISketch::kOleSites ? keys.oleSites : keys.elements, copy);
 }
-
-class VYXSktSubSketch final : public VYXISubSketch {
-  VYX_CLASS(VYXSktSubSketch, VYXISubSketch)
-};
-
-VYX_CODE_EXTENSION(VYXSktSubSketch, kSubSketchType);
-VYX_BIND_BOA(VYXISubSketch, VYXSktSubSketch);

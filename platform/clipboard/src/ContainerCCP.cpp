@@ -8,13 +8,13 @@
 #include "Formats.h"
 #include "documents/src/Container.h"
 
-using namespace platform;
+namespace platform {
 
 using List = VYXListValVYXBaseUnknown_var;
 
 /// The cut, copy and paste protocol of every container.
-class VYXContainerCCP final : public VYXICutAndPastable {
-  VYX_CLASS(VYXContainerCCP, VYXICutAndPastable)
+class ContainerCCP final : public VYXICutAndPastable {
+  VYX_CLASS(ContainerCCP, VYXICutAndPastable)
  public:
   VYXList<const VYXFormat*> ListExtractFormats() override;
   int BoundaryExtract(List& boundary, const List* objects, const VYXFormat* format) override;
@@ -29,12 +29,10 @@ class VYXContainerCCP final : public VYXICutAndPastable {
   int Update(VYXBaseUnknown_Associations&, const VYXFormat*, List*) override { return 0; }
 };
 
-VYX_CODE_EXTENSION(VYXContainerCCP, "VYXContainer");
-VYX_BIND_BOA(VYXICutAndPastable, VYXContainerCCP);
+VYX_CODE_EXTENSION(ContainerCCP, "VYXContainer");
+VYX_BIND_BOA(VYXICutAndPastable, ContainerCCP);
 
 namespace {
-
-VYXCCPType currentType = VYXCCPType::None;
 
 VYXISpecObject_var FirstTarget(const List* targets) {
   if (targets == nullptr || targets->IsEmpty()) return nullptr;
@@ -63,12 +61,12 @@ HRESULT PlaceUnder(const VYXISpecObject_var& target, const std::vector<Copy::Pai
 
 }  // namespace
 
-VYXList<const VYXFormat*> VYXContainerCCP::ListExtractFormats() {
+VYXList<const VYXFormat*> ContainerCCP::ListExtractFormats() {
   const VYXFormat* native = NativeFormatOf(GetImpl()->GetMetaObject());
   return native != nullptr ? VYXList<const VYXFormat*>{native} : VYXList<const VYXFormat*>();
 }
 
-int VYXContainerCCP::BoundaryExtract(List& boundary, const List* objects, const VYXFormat* format) {
+int ContainerCCP::BoundaryExtract(List& boundary, const List* objects, const VYXFormat* format) {
   if (objects == nullptr || format == nullptr) return boundary.Size();
   List wanted;
   wanted.Reserve(objects->Size());
@@ -88,7 +86,7 @@ int VYXContainerCCP::BoundaryExtract(List& boundary, const List* objects, const 
   return boundary.Size();
 }
 
-List VYXContainerCCP::Extract(const List& boundary, const VYXFormat* format) {
+List ContainerCCP::Extract(const List& boundary, const VYXFormat* format) {
   const VYXSession* session = VYXSession::GetPtrSession();
   if (session == nullptr || format == nullptr || IsNull()) return {};
   const VYXList<VYXDocument_var> formerDocuments = session->GetDocuments();
@@ -111,7 +109,7 @@ List VYXContainerCCP::Extract(const List& boundary, const VYXFormat* format) {
   return copy.Keep();
 }
 
-List VYXContainerCCP::Paste(const List& boundary, List* targets, const VYXFormat* format) {
+List ContainerCCP::Paste(const List& boundary, List* targets, const VYXFormat* format) {
   if (format == nullptr || IsNull()) return {};
   VYXISpecObject_var target = FirstTarget(targets);
   Copy copy(boundary, this, format);
@@ -126,7 +124,7 @@ List VYXContainerCCP::Paste(const List& boundary, List* targets, const VYXFormat
   return pasted;
 }
 
-int VYXContainerCCP::Remove(const List& boundary, const VYXFormat*) {
+int ContainerCCP::Remove(const List& boundary, const VYXFormat*) {
   VYXListValVYXISpecObject_var features;
   for (const VYXISpecObject_var feature : boundary) {
     if (feature && !feature->IsNull()) features.Append(feature);
@@ -135,6 +133,4 @@ int VYXContainerCCP::Remove(const List& boundary, const VYXFormat*) {
   return std::ranges::count_if(features, [](const VYXISpecObject_var& feature) { return feature->IsNull(); });
 }
 
-VYXCCPType VYXCCP_global_services::GetCCPType() { return currentType; }
-
-void VYXCCP_global_services::SetCCPType(VYXCCPType type) { currentType = type; }
+}  // namespace platform

@@ -1,0 +1,232 @@
+#include <VYXDrwViewCCPAdapter.h>
+#include <VYXIAlias.h>
+#include <VYXICutAndPastable.h>
+#include <VYXIDftViewMakeUp.h>
+#include <VYXIVisProperties.h>
+#include <VYXJovCCPToolbox.h>
+#include <VYXJovViewToolbox.h>
+#include <VYXKeySetDraftCatalog.h>
+#include <VYXXebSUHandler.h>
+
+#include "ComponentsTest.h"
+
+class Paste : public ComponentsTest {
+ protected:
+  static Objects PasteUnder(const VYXBaseUnknown_var& target, Objects objects) {
+    VYXPathElement path(target);
+    Objects pasted;
+    EXPECT_EQ(VYXJovCCPToolbox::DirectPaste(objects, path, &pasted), S_OK);
+    return pasted;
+  }
+  /// Gives the content of the clipboard.
+  Objects Copy(const Objects& objects, bool cut = false) {
+    const VYXICutAndPastable_var container(container_);
+    const VYXFormat* format = container->ListExtractFormats()[1];
+    Objects boundary;
+    container->BoundaryExtract(boundary, &objects, format);
+    const Objects copies = container->Extract(boundary, format);
+    if (cut) container->Remove(boundary, format);
+    return copies;
+  }
+  static VYXIDftViewMakeUp_var MakeUpOf(const VYXBaseUnknown_var& view) {
+    VYXIDftViewMakeUp_var makeUp;
+    VYXDftModelToolbox::FindMakeup(view, makeUp.Out());
+    return makeUp;
+  }
+  Feature Named(const char* ident, const char* suffix, const VYXISheet_var& sheet = nullptr) {
+    const Feature view = AddView(VYXDrwViewType::Front, sheet);
+    VYXJovViewToolbox::SetViewName(view, "View ", ident, suffix, "a1+a2+a3");
+    return view;
+  }
+  static std::string NameOf(const VYXIView_var& view) { return view->GetNameParameter()->AsString().Utf8(); }
+};
+
+TEST_F(Paste, ViewComesWithItsMakeUpAndContent) {
+  const Feature detail = LineDetail();
+  const Feature line = Line(view_);
+  Text(view_, "T");
+  Place(view_, detail);
+  MakeUpOf(view_)->SetPosition(30, 40);
+  const VYXISheet_var second = AddSheet();
+
+  Objects pasted;
+  Undoably([&] { pasted = PasteUnder(second, {view_, line, view_}); });
+  EXPECT_EQ(VYXCCP_global_services::GetCCPType(), VYXCCPType::DirectPaste);
+  const Feature copy = second->GetViewList()[3];
+  EXPECT_EQ(pasted, (Objects{copy, MakeUpOf(copy)}));
+  EXPECT_EQ(Drawn(copy), Drawn(view_));
+  EXPECT_EQ(DetailOf(Below(copy, IID_VYXI2DDitto)[1]), detail);
+  double x = 0, y = 0;
+  MakeUpOf(view_)->SetPosition(0, 0);
+  MakeUpOf(copy)->GetPosition(x, y);
+  EXPECT_EQ(std::pair(x, y), std::pair(30.0, 40.0));
+
+  Notifications notifications(copy);
+  Dittos::SetPosition(VYXI2DDitto_var(Below(copy, IID_VYXI2DDitto)[1]), 1, 1);
+  EXPECT_EQ(notifications.Take(), Texts{"VYXModifyPositionMatrix"});
+}
+
+TEST_F(Paste, ViewWhoseNameCollidesGetsTheFirstFreeSuffix) {
+  const struct {
+    const char* suffix;
+    std::vector<const char*> others;
+    const char* expected;
+  } cases[] = {
+      {"", {}, "[2]"},        {"", {"[2]", "[4]"}, "[3]"}, {"[0]", {}, "[2]"}, {"[2]", {""}, "[3]"},
+      {"-copy", {}, "-copy"}, {"[x]", {}, "[x]"},          {"[]", {}, "[]"},   {"[-1]", {}, "[-1]"},
+  };
+  for (const auto& c : cases) {
+    StartDrawing();
+    for (const char* suffix : c.others) Named("A", suffix, AddSheet());
+    Named("a", "[2]");
+    const Feature view = Named("A", c.suffix);
+    EXPECT_EQ(NameOf(PasteUnder(sheet_, {view})[1]), std::string("View A") + c.expected);
+    EXPECT_EQ(NameOf(view), std::string("View A") + c.suffix);
+  }
+
+  const Feature unique = Named("A", "[7]");
+  StartDrawing();
+  Named("A", "");
+  EXPECT_EQ(NameOf(PasteUnder(sheet_, {unique})[1]), "View A[7]");
+}
+
+TEST_F(Paste, BackgroundViewIsPickableOnlyUnderACurrentBackground) {
+  const auto pickOfPasted = [&] {
+    VYXVisPropertiesValues values;
+    VYXPickAttribut pick{};
+    const VYXIView_var pasted(PasteUnder(sheet_, {sheet_->GetBackgroundView()})[1]);
+    EXPECT_EQ(pasted->GetSheet(), sheet_);
+    VYXIVisProperties_var(MakeUpOf(pasted))->GetProperties(values, VYXVisPropertyType::VYXVPPick);
+    values.GetPickAttr(pick);
+    return pick;
+  };
+  EXPECT_EQ(pickOfPasted(), VYXPickAttribut::NotPickable);
+  sheet_->SetCurrentView(sheet_->GetBackgroundView());
+  EXPECT_EQ(pickOfPasted(), VYXPickAttribut::Pickable);
+  Feature(sheet_)->SetInteger(VYXKeySetDraftCatalog::GetKeySheetCurrent_View(), 0);
+  EXPECT_EQ(pickOfPasted(), VYXPickAttribut::NotPickable);
+  ExpectChecks({"BOOL IS FALSE"});  // The sheet's own, for having no current view.
+}
+
+namespace {
+
+class RecordingPaste final : public VYXDrwViewCCPAdapter {
+  VYX_CLASS(RecordingPaste, VYXDrwViewCCPAdapter)
+ public:
+  static inline Texts hooks;
+
+ private:
+  void AdjustSpecificDataForPaste(VYXISpecObject_var&) override { hooks.push_back("adjust"); }
+  void EndOfAdjustForPaste() override { hooks.push_back("end"); }
+  HRESULT CheckSpecificDataForPaste(VYXBaseUnknown*) override {
+    hooks.push_back("check");
+    return E_FAIL;
+  }
+};
+VYX_CODE_EXTENSION(RecordingPaste, "View");
+
+class TextAsCallout final : public VYXIDrwCallout {
+  VYX_CLASS(TextAsCallout, VYXIDrwCallout)
+};
+VYX_CODE_EXTENSION(TextAsCallout, "DrwText");
+
+}  // namespace
+
+TEST_F(Paste, HooksRunForASheetAndCalloutsAreToldElsewhere) {
+  const ScopedBinding<VYXIDrwElement, RecordingPaste> hooks;
+  const ScopedBinding<VYXIDrwCallout, TextAsCallout> callouts;
+  const Feature callout = Text(AddView(), "A");
+  view_->SetSpecObject(view_->GetAttrKey("CalloutList"), callout);
+  Notifications notifications(callout);
+
+  EXPECT_EQ(VYXIView_var(PasteUnder(sheet_, {view_})[1])->GetSheet(), sheet_);
+  EXPECT_EQ(std::exchange(RecordingPaste::hooks, {}), (Texts{"adjust", "check", "end"}));
+  EXPECT_EQ(notifications.Take(), Texts{});
+  ExpectChecks({"Internal error"});
+
+  PasteUnder(drawing_, {view_});
+  EXPECT_EQ(std::exchange(RecordingPaste::hooks, {}), Texts{"end"});
+  EXPECT_EQ(notifications.Take(), Texts{"VYXModify"});
+}
+
+TEST_F(Paste, ClipboardOutlivesWhatWasCutAndItsDocument) {
+  const Feature detail = LineDetail();
+  const Feature first = Line(view_, 1, 1, 2, 2), outside = Line(AddView());
+  VYXI2DWFFactory_var(view_)->CreateConstraint(VYX2DConstraintType::Parallelism, first, outside);
+  Place(view_, detail, 3, 0);
+  const auto constrained = [](const Feature& view) {
+    return VYXI2DConstraint_var(Below(view, IID_VYXI2DConstraint)[1])->GetConstrainedElements();
+  };
+
+  const Objects replaced = Copy({first});
+  Objects clipboard;
+  Undoably([&] { clipboard = Copy({view_}, true); });
+  EXPECT_TRUE(view_->IsNull() && replaced[1]->IsNull());
+  EXPECT_EQ(GetNumberOfInstances(detail), 0);
+  const Feature back = PasteUnder(sheet_, clipboard)[1];
+  EXPECT_EQ(constrained(back), (VYXListValVYXISpecObject_var{Below(back, IID_VYXI2DLine)[1], outside}));
+  EXPECT_EQ(DetailOf(Below(back, IID_VYXI2DDitto)[1]), detail);
+
+  const VYXDocument_var source = SwitchDrawing();
+  const Feature abroad = PasteUnder(sheet_, clipboard)[1];
+  EXPECT_EQ(constrained(abroad).Size(), 1);
+  VYXDocumentServices::Close(source);
+  EXPECT_EQ(Dittos::Explode(VYXI2DDitto_var(Below(abroad, IID_VYXI2DDitto)[1]), true), S_OK);
+  EXPECT_EQ(Drawn(abroad), (Texts{"(1 1)(2 2)", "(3 0)(4 0)"}));
+
+  const Feature late = PasteUnder(sheet_, clipboard)[1];
+  EXPECT_EQ(Drawn(late), Texts{"(1 1)(2 2)"});
+  EXPECT_TRUE(Below(late, IID_VYXI2DDitto).IsEmpty());
+}
+
+TEST_F(Paste, ThatTheTargetRefusesLeavesNothing) {
+  const Feature detail = LineDetail(), line = Line(view_), ditto = Place(view_, detail);
+  const std::pair<VYXBaseUnknown_var, Objects> cases[] = {
+      {detail, {line, ditto}},     {ditto, {line}}, {sheet_, {line}}, {detail->GetFather(), {view_}},
+      {sheet_, {MakeUpOf(view_)}},
+  };
+  const std::string before = Describe();
+  for (const auto& [target, objects] : cases) EXPECT_EQ(PasteUnder(target, objects).Size(), 0);
+  EXPECT_EQ(Describe(), before);
+}
+
+TEST_F(Paste, ResultVisualisationIsNotCarriedOver) {
+  Feature result;
+  VYXXebSUHandler("DrwResultVisu", kVYXDraftCatalog).Instantiate(result, container_);
+  const Feature detail = LineDetail();
+  VYXISketch_var(detail)->AddElement(result);
+
+  EXPECT_TRUE(PasteUnder(view_, {result})[1]->IsNull());
+  VYXIUnknownListImpl copies;
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail), true, &copies), S_OK);
+  EXPECT_EQ(copies.Items(), Objects(VYXISketch_var(view_)->GetElements()));
+  EXPECT_FALSE(result->IsNull());
+}
+
+TEST_F(Paste, ViewNameTakesTheVersionOfItsNewDrawing) {
+  const VYXAttrKey version = VYXKeySetDraftCatalog::GetKeyViewNamestandardVersion();
+  const auto nameOf = [](const VYXIView_var& view) { return Feature(view->GetViewName()); };
+  nameOf(view_)->SetInteger(version, VYXJovViewToolbox::kOldNaming);
+  const Objects clipboard = Copy({view_});
+  EXPECT_EQ(nameOf(clipboard[1])->GetInteger(version), VYXJovViewToolbox::kOldNaming);
+  EXPECT_EQ(nameOf(PasteUnder(sheet_, clipboard)[1])->GetInteger(version), VYXJovViewToolbox::kStandardNaming);
+}
+
+TEST_F(Paste, NativeFormatIsThatOfTheDraftingContainer) {
+  const Feature foreign = LineDetail();
+  SwitchDrawing();
+  const Feature mirrored = DetailOf(Place(view_, foreign));
+  const VYXFormat sameName("VYXDrwCont"), otherCase("vyxdrwcont");
+  for (const Feature& feature : {view_, mirrored}) {
+    EXPECT_EQ(VYXJovCCPToolbox::IsFormatNative(feature, &sameName), S_OK);
+    EXPECT_EQ(VYXJovCCPToolbox::IsFormatNative(feature, &otherCase), S_FALSE);
+    EXPECT_EQ(VYXJovCCPToolbox::IsFormatNative(feature, nullptr), S_FALSE);
+  }
+
+  EXPECT_EQ(VYXJovCCPToolbox::GetContainerNativeFormat(document_->GetCompoundContainer()), nullptr);
+  Objects nothing, something{view_};
+  VYXPathElement toSheet(sheet_), toContainer(container_);
+  EXPECT_EQ(VYXJovCCPToolbox::DirectPaste(nothing, toSheet), E_UNEXPECTED);
+  EXPECT_EQ(VYXJovCCPToolbox::DirectPaste(something, toContainer), E_UNEXPECTED);
+  ExpectChecks({"BAD Integer Value", "BAD Integer Value", "NULL handler"});
+}
