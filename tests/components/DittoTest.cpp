@@ -2,6 +2,7 @@
 #include <VYXIDftExplode.h>
 #include <VYXKzoDetailServices.h>
 #include <VYXKzoFeatureServices.h>
+#include <VYXSpecInstanceServices.h>
 
 #include "ComponentsTest.h"
 
@@ -97,8 +98,10 @@ TEST(DittoMatrix, MirrorsTurnsAndScalesAboutTheOrigin) {
 TEST_F(Ditto, HasItsOwnCopyOfEachModifiableText) {
   const Feature detail = AddDetail();
   const Feature line = Line(detail), text = Text(detail, "model");
+  const Feature site = Line(detail);
+  VYXSpecMoveComponent(site, VYXISketch::kElements, VYXISketch::kOleSites);
   const VYXI2DDitto_var first = Place(view_, detail);
-  EXPECT_EQ(Children(first), (Objects{line, text}));
+  EXPECT_EQ(Children(first), (Objects{line, text, site}));
 
   Notifications notifications(first);
   Undoably([&] {
@@ -109,7 +112,7 @@ TEST_F(Ditto, HasItsOwnCopyOfEachModifiableText) {
   const VYXIDrwText_var own(Children(first)[1]);
   own->SetString("mine");
   VYXIDrwText_var(text)->SetString("changed");
-  EXPECT_EQ(Children(first), (Objects{own, line}));
+  EXPECT_EQ(Children(first), (Objects{own, line, site}));
   EXPECT_EQ(StringsOf(first), Texts{"mine"});
   EXPECT_EQ(StringsOf(second), Texts{"changed"});
 

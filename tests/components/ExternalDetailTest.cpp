@@ -140,6 +140,19 @@ TEST_P(EitherStrategy, CleansUpTheCopiesThatNoDittoUses) {
   EXPECT_TRUE(inner->IsNull() && MirrorContainers().IsEmpty());
 }
 
+TEST_F(ExternalDetail, OutlivesAnOriginalInItsOwnDocumentWhichIsThenNotCopied) {
+  const VYXI2DDetail_var original(LineDetail());
+  const Feature copy = CopyFor(view_, original);
+  VYXDftModelToolbox::DeleteSpec(original);
+  EXPECT_EQ(Drawn(copy), Texts{"(0 0)(1 0)"});
+
+  const std::string before = Describe();
+  Feature none;
+  EXPECT_EQ(Details::CopyExternalDetail(original, view_, IID_VYXISpecObject, none.Out()), E_UNEXPECTED);
+  ExpectChecks({"NULL handler"});
+  EXPECT_EQ(Describe(), before);
+}
+
 TEST_F(ExternalDetail, LightWeightModeOwnsTheFormatsThatLeadToALayout) {
   const VYXFormat foreign("VYX2DLDrwCont");
   Details::ActivateLightWeightMode();

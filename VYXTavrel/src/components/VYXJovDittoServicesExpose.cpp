@@ -168,15 +168,15 @@ HRESULT VYXJovDittoServices::ReplaceDetail(IUnknown* ditto, IUnknown* newDetail,
   VYX_PROPAGATE(CheckNesting(view, detail));
   const VYXI2DDetail_var oldDetail = DetailOf(ditto);
   VYX_REQUIRE_HANDLE(oldDetail, E_INVALIDARG);
+  if (detail == oldDetail) return S_OK;
 
-  if (detail != oldDetail && VYXJovDocumentServices::IsSameDrwLogicalLocation(ditto, detail) == S_FALSE) {
+  if (VYXJovDocumentServices::IsSameDrwLogicalLocation(ditto, detail) == S_FALSE) {
     const VYXI2DDetail_var original = detail;
     VYX_CHECK_THAT(SUCCEEDED(VYXKzoDetailServices::CopyExternalDetail(original, ditto, IID_VYXI2DDetail, detail.Out())),
                    "CopyExternalDetail FAILED");
     VYX_REQUIRE_HANDLE(detail);
     VYX_PROPAGATE(CheckNesting(view, detail));  // The view may be that copy, or lie in it.
   }
-  if (VYXComCmp(newDetail, oldDetail)) return S_OK;
 
   // A ditto that holds its events already is resumed by whoever held it.
   const VYXISktEventsHolder_var holder(ditto);

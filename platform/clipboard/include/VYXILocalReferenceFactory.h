@@ -6,8 +6,9 @@ VYX_DECLARE_INTERFACE(VYXILocalReferenceFactory);
 
 /// Keeps, in a document, copies of features of other documents. Every document answers it.
 ///
-/// A local reference is an instance of its original for as long as both are open, but holds all its values itself. It
-/// has no father, and lies alone with its components in a sub-container of a local-reference container.
+/// A local reference holds all its values itself, and outlives its original. Until then it is an instance of an
+/// original that lies in another document. It has no father, and lies alone with its components in a sub-container of a
+/// local-reference container.
 class VYXILocalReferenceFactory : public VYXBaseUnknown {
   VYX_INTERFACE(VYXILocalReferenceFactory)
  public:

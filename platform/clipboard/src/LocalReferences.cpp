@@ -50,8 +50,7 @@ HRESULT TieToOriginal(Feature& copy, Feature& original) {
     if (!key->HoldsFeatures() || copy.IsValuated(key)) continue;
     VYX_PROPAGATE(copy.Assign(key, key->IsList() ? Value(Features()) : Value(static_cast<Feature*>(nullptr))));
   }
-  VYX_PROPAGATE(copy.SetReference(original));
-  return VYXXebForceLocalRefStatus(&copy);
+  return copy.SetReference(original);
 }
 
 }  // namespace
@@ -70,7 +69,9 @@ HRESULT LocalReferenceFactory::CopyAsLocalReference(const VYXUnicodeString& iden
   Copy copies({original}, container, nullptr);
   if (copies.Roots().empty()) return E_FAIL;
   const Copy::Pair& root = copies.Roots().front();
-  VYX_PROPAGATE(TieToOriginal(*root.copy, *root.original));
+  // Within one document an instance would be deleted with its reference.
+  if (root.original->GetDocument() != Document()) VYX_PROPAGATE(TieToOriginal(*root.copy, *root.original));
+  VYX_PROPAGATE(VYXXebForceLocalRefStatus(root.copy));
   for (const Copy::Pair& component : copies.All() | std::views::drop(1)) {
     newObjects.Append(component.copy);
     oldObjects.Append(component.original);
