@@ -6,6 +6,9 @@
 class VYX_EXPORT VYXEViewUpgradeAdapter : public VYXSketchExtIUpgrade {
   VYX_CLASS(VYXEViewUpgradeAdapter, VYXSketchExtIUpgrade)
  public:
+  /// The class is only a base: answers null.
+  static VYXBaseUnknown* CreateItself() { return nullptr; }
+
   /// The levels from which an upgrade also covers the view's descendants, and its sketch structure.
   static constexpr int kDescendantsLevel = 10;
   static constexpr int kSketchLevel = 100;

@@ -10,6 +10,7 @@
 #include <VYXIDftSheetViews.h>
 #include <VYXIDftView.h>
 #include <VYXIDrwLock.h>
+#include <VYXIDrwStandard.h>
 #include <VYXIDrwSubscriber.h>
 #include <VYXIJovViewPositioningLink.h>
 #include <VYXIJovViewsContainer.h>
@@ -340,6 +341,13 @@ TEST_F(Sheet, TheProjectionMethodComesFromTheStandardOnItsFirstRead) {
   VYXISpecObject_var(sheet_)->SetInteger(key, 5);
   Published()->GetProjectionMethod(&method);
   EXPECT_EQ(method, FirstAngle);
+
+  sheet_ = AddSheet();
+  VYXIDrwStandard_var(VYXSpecGetFirstObject(container_, IID_VYXIDrwStandard))->SetParentName(L"House");
+  EXPECT_EQ(Published()->GetProjectionMethod(&method), S_OK);
+  ExpectChecks({"Unknown parent standard"});
+  EXPECT_EQ(method, ThirdAngle);
+  EXPECT_FALSE(VYXISpecObject_var(sheet_)->IsValuated(key));
 }
 
 TEST_F(Sheet, ThePublishedInterfaceTranslates) {
