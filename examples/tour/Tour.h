@@ -10,6 +10,7 @@ void ShowContainers(VYXDraftingSession& session);
 void ShowSheetsAndViews(VYXDraftingSession& session);
 void ShowEditing(VYXDraftingSession& session);
 void ShowKnowledge(VYXDraftingSession& session);
+void ShowLinkedViews(VYXDraftingSession& session);
 void ShowDittos(VYXDraftingSession& session);
 void ShowExternalDetail(VYXDraftingSession& session);
 void ShowPaste(VYXDraftingSession& session);

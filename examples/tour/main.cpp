@@ -14,6 +14,7 @@ constexpr struct {
     {"Sheets and views", ShowSheetsAndViews},
     {"Editing, undoing and saving", ShowEditing},
     {"Attributes by name", ShowKnowledge},
+    {"The views box and linked views", ShowLinkedViews},
     {"2D components", ShowDittos},
     {"A detail of another document", ShowExternalDetail},
     {"Pasting a view", ShowPaste},
