@@ -7,8 +7,10 @@
 // One function a topic, in the order in which they run.
 
 void ShowContainers(VYXDraftingSession& session);
+void ShowStandards(VYXDraftingSession& session);
 void ShowSheetsAndViews(VYXDraftingSession& session);
 void ShowEditing(VYXDraftingSession& session);
+void ShowStyles(VYXDraftingSession& session);
 void ShowKnowledge(VYXDraftingSession& session);
 void ShowLinkedViews(VYXDraftingSession& session);
 void ShowDittos(VYXDraftingSession& session);

@@ -11,8 +11,10 @@ constexpr struct {
   void (*show)(VYXDraftingSession&);
 } kTopics[] = {
     {"A document and its drawing container", ShowContainers},
+    {"Standards and paper formats", ShowStandards},
     {"Sheets and views", ShowSheetsAndViews},
     {"Editing, undoing and saving", ShowEditing},
+    {"Sheet styles and view styles", ShowStyles},
     {"Attributes by name", ShowKnowledge},
     {"The views box and linked views", ShowLinkedViews},
     {"2D components", ShowDittos},

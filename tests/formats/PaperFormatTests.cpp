@@ -20,7 +20,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Keys = VYXKeySetDraftCatalog;
 using Management = VYXKzoFormatManagementToolbox;
 using Stored = VYXIKzoPrivateDrwFormat_var;
@@ -208,7 +207,7 @@ TEST_F(PaperFormats, APortraitSheetStaysPortraitThroughEverySwitch) {
         sheet->SetFormatByName(from.hasA3 ? "A3 ISO" : "A ANSI");
       }
 
-      if (SwitchTo(to.name) == S_FALSE) ASSERT_EQ(Force(to.name), S_OK);
+      ASSERT_TRUE(SwitchTo(to.name) == S_OK || Force(to.name) == S_OK);
       const bool takesA0 = !from.hasA3 && to.hasA3 && to.name != std::string("Newer");
       EXPECT_EQ(Shown(sheet_), takesA0 ? "A0 ISO 841x1189 portrait" : paperOf(to));
       EXPECT_EQ(Shown(hidden), paperOf(from));

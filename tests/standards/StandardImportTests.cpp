@@ -270,7 +270,7 @@ TEST_F(StandardImport, DocumentsWithoutADrawingInUseAnswerByTheirKind) {
 
   const VYXDocument_var data = VYXDocumentServices::New("VYXData");
   EXPECT_EQ(VYXIDftStandardMediator_var(data)->ImportDftStandard("ISO", container_), S_OK);
-  EXPECT_THAT(data->ListContainers(), IsEmpty());
+  EXPECT_TRUE(data->ListContainers().IsEmpty());
 
   const VYXIContainer_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType)->GetCompoundContainer();
   EXPECT_EQ(Toolbox::ImportDftStandard(clipboard, "ISO"), E_UNEXPECTED);

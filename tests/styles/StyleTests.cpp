@@ -18,7 +18,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kType = VYXDftGVSManagerAdapter::kViewStyleType;
 
@@ -143,7 +142,7 @@ TEST_F(ViewStyles, OnlyGeneratedViewsOfTheSameDocumentTakeAStyle) {
   EXPECT_EQ(style->AssociateViewStyle(sheet_), E_UNEXPECTED);
   EXPECT_EQ(style->AssociateViewStyle(sheet_->GetMainView()), E_UNEXPECTED);
   EXPECT_EQ(style->AssociateViewStyle(foreign), E_UNEXPECTED);
-  EXPECT_THAT(style->ListViewStyleComponents(foreign), IsEmpty());
+  EXPECT_TRUE(style->ListViewStyleComponents(foreign).IsEmpty());
   ExpectChecks({"ON POINTER", "NULL handler", "BOOL IS FALSE", "BOOL IS FALSE", "BOOL IS FALSE"});
   EXPECT_EQ(Describe(), before);
 }
@@ -267,7 +266,7 @@ TEST_F(ViewStyles, AFileProviderTakesOnlyAListedNameAndATypeNeedsItsPlugIn) {
   EXPECT_EQ(Sets()->AddStdProperties(provider), nullptr);
   ExpectChecks({"NULL handler", "NULL handler"});
   EXPECT_THAT(Entries(), ElementsAre("drafting:ISO", longerType + ":Plain"));
-  EXPECT_THAT(Styles()->ListEmbededViewStyles(), IsEmpty());
+  EXPECT_TRUE(Styles()->ListEmbededViewStyles().IsEmpty());
 }
 
 TEST_F(ViewStyles, AnOverloadIsAFeatureThatOnlyAWholeViewCanOwn) {

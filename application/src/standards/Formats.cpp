@@ -7,7 +7,7 @@
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXXebSUHandler.h>
 
-namespace {
+namespace application {
 
 using Keys = VYXKeySetDraftCatalog;
 
@@ -54,11 +54,9 @@ class DrawingFormats final : public VYXIWyvFormatsManager {
 
 VYX_CODE_EXTENSION(DrawingFormats, "DrwDrawing", "Layout2DL");
 
-const VYXFillDictionary bindings[] = {
-    VYXFillDictionary(VYXBoaBinding<VYXIDftFormat, Format>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIWyvFormat, Format>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIDftDrawingFormats, DrawingFormats>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIWyvFormatsManager, DrawingFormats>()),
-};
+VYX_BIND_BOA(VYXIDftFormat, Format);
+VYX_BIND_BOA(VYXIWyvFormat, Format);
+VYX_BIND_BOA(VYXIDftDrawingFormats, DrawingFormats);
+VYX_BIND_BOA(VYXIWyvFormatsManager, DrawingFormats);
 
-}  // namespace
+}  // namespace application

@@ -5,7 +5,7 @@
 #include <VYXIDftStandard.h>
 #include <VYXIDrwAccessContainer.h>
 
-namespace {
+namespace application {
 
 /// This application has no data of earlier releases, so there is nothing to take down or to build again.
 class LegacyImport final : public VYXDftStdImportOp {
@@ -46,7 +46,7 @@ class LegacyImportFactory final : public VYXIDftLegacyStdImportOpFactory {
 };
 
 VYX_CODE_EXTENSION(LegacyImportFactory, "VYXDrwCont", "VYX2DLCont");
-const VYXFillDictionary legacyBinding(VYXBoaBinding<VYXIDftLegacyStdImportOpFactory, LegacyImportFactory>());
+VYX_BIND_BOA(VYXIDftLegacyStdImportOpFactory, LegacyImportFactory);
 
 class AnnotationImportFactory final : public VYXIAnnZumlStdImportOpFactory {
   VYX_CLASS(AnnotationImportFactory, VYXIAnnZumlStdImportOpFactory)
@@ -57,6 +57,6 @@ class AnnotationImportFactory final : public VYXIAnnZumlStdImportOpFactory {
 };
 
 VYX_CODE_EXTENSION(AnnotationImportFactory, "VYXDrwCont", "VYX2DLCont");
-const VYXFillDictionary annotationBinding(VYXBoaBinding<VYXIAnnZumlStdImportOpFactory, AnnotationImportFactory>());
+VYX_BIND_BOA(VYXIAnnZumlStdImportOpFactory, AnnotationImportFactory);
 
-}  // namespace
+}  // namespace application

@@ -9,7 +9,7 @@
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXXebSUHandler.h>
 
-namespace {
+namespace application {
 
 using enum VYXAttrKind;
 
@@ -32,14 +32,14 @@ const VYXStartUpRegistration associationStartUp({
 });
 
 /// Null when the document embeds no standard of the feature's name.
-std::shared_ptr<const VYXStandardData> FindEmbeddedData(const VYXISpecObject_var& standard) {
+static std::shared_ptr<const VYXStandardData> FindEmbeddedData(const VYXISpecObject_var& standard) {
   const VYXIStandardManager_var document(VYXILinkableObject_var(standard)->GetDocument());
   if (!document) return nullptr;
   return document->GetEntry(
       VYXIStandardManager::MakeKey(VYXDftStdPersistence::VYXDftStdType, standard->GetString(kName)));
 }
 
-HRESULT HandOut(const VYXUnicodeString& text, wchar_t** result) {
+static HRESULT HandOut(const VYXUnicodeString& text, wchar_t** result) {
   if (result == nullptr) return E_INVALIDARG;
   *result = text.AllocateWide();
   return S_OK;
@@ -88,11 +88,9 @@ class Standard final : public VYXIDrwStandard {
 };
 
 VYX_CODE_EXTENSION(Standard, "DrwStandard");
-const VYXFillDictionary standardBindings[] = {
-    VYXFillDictionary(VYXBoaBinding<VYXIDftStandard, Standard>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIWyvStandard, Standard>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIDrwStandard, Standard>()),
-};
+VYX_BIND_BOA(VYXIDftStandard, Standard);
+VYX_BIND_BOA(VYXIWyvStandard, Standard);
+VYX_BIND_BOA(VYXIDrwStandard, Standard);
 
 /// One "Style" group of a standard.
 class Style final : public VYXIDftStyle {
@@ -144,6 +142,6 @@ class StyleManager final : public VYXIDftStyleManager {
 };
 
 VYX_CACHE_EXTENSION(StyleManager, "DrwStandard");
-const VYXFillDictionary styleManagerBinding(VYXBoaBinding<VYXIDftStyleManager, StyleManager>());
+VYX_BIND_BOA(VYXIDftStyleManager, StyleManager);
 
-}  // namespace
+}  // namespace application

@@ -7,7 +7,7 @@
 #include <VYXISpecObject.h>
 #include <VYXKzoPrivateSpecToolbox.h>
 
-namespace {
+namespace application {
 
 class SheetWithStyle final : public VYXDftElementWithStyleForSheetAdapter {
   VYX_CLASS(SheetWithStyle, VYXDftElementWithStyleForSheetAdapter)
@@ -62,10 +62,8 @@ class ViewWithStyle final : public VYXIDftComponentWithGVS {
 
 VYX_CODE_EXTENSION(ViewWithStyle, "View", "View2DL", "Section2DL");
 
-const VYXFillDictionary bindings[] = {
-    VYXFillDictionary(VYXBoaBinding<VYXIDftElementWithStyle, SheetWithStyle>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIDftGVSManager, ViewStyleManager>()),
-    VYXFillDictionary(VYXBoaBinding<VYXIDftComponentWithGVS, ViewWithStyle>()),
-};
+VYX_BIND_BOA(VYXIDftElementWithStyle, SheetWithStyle);
+VYX_BIND_BOA(VYXIDftGVSManager, ViewStyleManager);
+VYX_BIND_BOA(VYXIDftComponentWithGVS, ViewWithStyle);
 
-}  // namespace
+}  // namespace application

@@ -1,13 +1,13 @@
+#include <LifeCycleObject.h>
 #include <VYXDocument.h>
 #include <VYXIStandardManager.h>
 #include <VYXLog.h>
 #include <VYXRollbackScope.h>
 #include <VYXXebSUHandler.h>
-#include <LifeCycleObject.h>
 
 #include "standards/src/StandardFiles.h"
 
-namespace {
+namespace platform {
 
 constexpr const char* kContainerType = "VYXStdCont";
 constexpr const char* kCatalog = "Standards.feat";
@@ -47,8 +47,8 @@ class StandardManager final : public VYXIStandardManager {
   VYX_CLASS(StandardManager, VYXIStandardManager)
  public:
   HRESULT ImportFile(const VYXString& fileName, const VYXString& type) override {
-    const std::optional<platform::StandardFile> file = platform::ReadStandardFile(type, fileName);
-    return file ? Store(MakeKey(type, platform::BaseName(fileName)), file->content) : E_FAIL;
+    const std::optional<StandardFile> file = ReadStandardFile(type, fileName);
+    return file ? Store(MakeKey(type, BaseName(fileName)), file->content) : E_FAIL;
   }
 
   HRESULT ListEntries(VYXListValVYXUnicodeString& keys) const override {
@@ -113,6 +113,6 @@ class StandardManager final : public VYXIStandardManager {
 };
 
 VYX_CODE_EXTENSION(StandardManager, "VYXDocument");
-const VYXFillDictionary binding(VYXBoaBinding<VYXIStandardManager, StandardManager>());
+VYX_BIND_BOA(VYXIStandardManager, StandardManager);
 
-}  // namespace
+}  // namespace platform
