@@ -14,6 +14,7 @@
 #include <VYXModify.h>
 #include <VYXPrintForm.h>
 
+#include "Overrides.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -40,7 +41,9 @@ class PaperFormats : public StandardsTest {
     return VYXFormatText("%s %d", NameFormat(format), orientation);
   }
   static VYXUnicodeString FamilyOf(const VYXIFormatable_var& format) { return format->GetStandard(); }
-  static void DeleteWidth(const VYXIFormatable_var& format) { LifeCycleObject_var(format->GetWidthParameter())->remove(); }
+  static void DeleteWidth(const VYXIFormatable_var& format) {
+    LifeCycleObject_var(format->GetWidthParameter())->remove();
+  }
 
   std::string DefaultFormat() const {
     VYXDrwStdSheetFormat format;
@@ -55,8 +58,9 @@ TEST_F(PaperFormats, PredefinedNamesHaveTheirPaperSizes) {
     const char* name;
     bool predefined;
     const char* size;
-  } cases[] = {{"A3 JIS", true, "A3"}, {"F ANSI", true, "F"},   {"Legal", true, "Legal"}, {"J U.S.Standard", true, "USER"},
-               {"B4 ISO", true, "USER"}, {"C5", true, "USER"}, {"a3 iso", false, "USER"}};
+  } cases[] = {{"A3 JIS", true, "A3"},           {"F ANSI", true, "F"},    {"Legal", true, "Legal"},
+               {"J U.S.Standard", true, "USER"}, {"B4 ISO", true, "USER"}, {"C5", true, "USER"},
+               {"a3 iso", false, "USER"}};
   for (const auto& [name, predefined, text] : cases) {
     VyxPaperSize size{};
     const HRESULT result = VYXDftFormatToolbox::GetPaperSizeFromFormatName(name, size);
@@ -82,8 +86,9 @@ TEST_F(PaperFormats, PredefinedNamesHaveTheirPaperSizes) {
 }
 
 TEST_F(PaperFormats, AStandardWithoutFormatsTakesThePrintersSheets) {
-  const VYXScopedValue forms(VYXPrintForm::GetStandardForms(),
-                             {{"A4 ISO", 210, 297}, {"Roll", 900, 5000, true}, {"B4", 250, 353}, {"Letter", 215.9, 279.4}, {"Own", 1, 2}});
+  const VYXScopedValue forms(
+      VYXPrintForm::GetStandardForms(),
+      {{"A4 ISO", 210, 297}, {"Roll", 900, 5000, true}, {"B4", 250, 353}, {"Letter", 215.9, 279.4}, {"Own", 1, 2}});
   StartDrawing("Older");
   EXPECT_THAT(Formats(), ElementsAre("A4 ISO 297x210", "A4 JIS 297x210", "B4 353x250", "B4 JIS 353x250",
                                      "Letter 279.4x215.9", "Own 2x1"));
@@ -137,8 +142,10 @@ TEST_F(PaperFormats, ASheetKeepsItsOrientationWhereTheFormatAllowsAndAlwaysItsDi
   StartDrawing("Newer");
   Paper()->SetShow(false);
   const std::pair<const char*, const char*> steps[] = {
-      {"Plate", "Plate 500x400 landscape hidden"},   {"Column", "Column 200x600 portrait hidden"},
-      {"A3 ISO", "A3 ISO 297x420 portrait hidden"}, {"Banner", "Banner 900x300 landscape hidden"},
+      {"Plate", "Plate 500x400 landscape hidden"},
+      {"Column", "Column 200x600 portrait hidden"},
+      {"A3 ISO", "A3 ISO 297x420 portrait hidden"},
+      {"Banner", "Banner 900x300 landscape hidden"},
   };
   for (const auto& [name, shown] : steps) {
     const VYXIDftFormat_var old = OwnFormat(sheet_);
@@ -201,7 +208,8 @@ TEST_F(PaperFormats, APortraitSheetStaysPortraitThroughEverySwitch) {
     for (const auto& to : standards) {
       SCOPED_TRACE(VYXFormatText("%s to %s", from.name, to.name));
       StartDrawing(from.name);
-      const VYXIDftSheetFormat_var hidden(VYXIWyvPrivateSheetsManager_var(drawing_)->CreatePrivateSheet("Partner", false));
+      const VYXIDftSheetFormat_var hidden(
+          VYXIWyvPrivateSheetsManager_var(drawing_)->CreatePrivateSheet("Partner", false));
       for (const VYXIDftSheetFormat_var& sheet : {Paper(), hidden}) {
         sheet->SetOrientation(VYXSheetPortrait);
         sheet->SetFormatByName(from.hasA3 ? "A3 ISO" : "A ANSI");
@@ -313,7 +321,8 @@ VYX_CODE_EXTENSION(SizeOnly, "Literal");
 
 TEST_F(PaperFormats, ASheetWhoseOrientationCannotBeReadHasNoSize) {
   const ScopedBinding<VYXIDftFormat, SizeOnly> binding;
-  VYXISpecObject_var(sheet_)->SetSpecObject(Keys::GetKeySheetFormatSheet(), VYXIHuxParmFactory_var(container_)->CreateReal("", 0));
+  VYXISpecObject_var(sheet_)->SetSpecObject(Keys::GetKeySheetFormatSheet(),
+                                            VYXIHuxParmFactory_var(container_)->CreateReal("", 0));
   double width = 0, height = 0;
   EXPECT_EQ(Paper()->GetSize(width, height), E_FAIL);
 }
@@ -438,14 +447,10 @@ TEST_F(Formatable, ATextThatIsNoNumberChangesNothing) {
 }
 
 TEST_F(Formatable, TheEnvironmentCanOpenUpTheStandardFormats) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto run = [this] {
-    setenv("ZRN14_FORMATABLE_FULL", "", 1);
-    std::cerr << Change(Listed("A4 ISO"));
-    std::filesystem::remove_all(TemporaryPath(""));
-    return VYXDrwFormatCustomFormatPrecond(nullptr);
-  };
-  EXPECT_EXIT(std::_Exit(run()), testing::ExitedWithCode(1), "A4 JIS 700x350 ANSI 2 3 4 0 0");
+  RunWithSwitch("ZRN14_FORMATABLE_FULL", [this] {
+    EXPECT_EQ(Change(Listed("A4 ISO")), "A4 JIS 700x350 ANSI 2 3 4 0 0");
+    EXPECT_EQ(VYXDrwFormatCustomFormatPrecond(nullptr), 1);
+  });
 }
 
 class PastedFormats : public PaperFormats {
@@ -464,8 +469,10 @@ class PastedFormats : public PaperFormats {
 TEST_F(PastedFormats, FollowTheConventionOfTheirNewDrawing) {
   const struct {
     const char *from, *to, *stored;
-  } cases[] = {{"Older", "Newer", "420x297 0"}, {"Older", "OlderANSI", "297x420 0"},
-               {"Newer", "Older", "297x420 0"}, {"Newer", "ISO", "420x297 0"}};
+  } cases[] = {{"Older", "Newer", "420x297 0"},
+               {"Older", "OlderANSI", "297x420 0"},
+               {"Newer", "Older", "297x420 0"},
+               {"Newer", "ISO", "420x297 0"}};
   for (const bool direct : {false, true}) {
     for (const auto& [from, to, stored] : cases) {
       StartDrawing(from);

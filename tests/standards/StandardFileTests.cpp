@@ -1,16 +1,16 @@
 #include <VYXDftStandardToolbox.h>
 #include <VYXDftStdProviderFactory.h>
 #include <VYXDocumentServices.h>
-#include <VYXIAlias.h>
 #include <VYXIJovStyleProvider.h>
-#include <VYXIJovViewsContainer.h>
 #include <VYXIStandardToolboxObject.h>
 #include <VYXIView.h>
 #include <VYXIViewNameOwner.h>
+#include <VYXKzoPrivateSpecToolbox.h>
 #include <VYXSystem.h>
 
 #include <random>
 
+#include "Overrides.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -24,8 +24,8 @@ using StandardFiles = StandardsTest;
 TEST_F(StandardFiles, AMalformedOneIsRefusedByNameAndFault) {
   const std::string head = "<Standard Parent='ISO' Version='200'>";
   std::string deep;
-  for (int level = 0; level < 50'000; ++level) deep = level % 2 ? std::move(deep) + "<a>" : std::move(deep) + "<b>";
-  for (int level = 0; level < 25'000; ++level) deep += "</a></b>";
+  for (int level = 0; level < 50'000; ++level) deep += "<a>";
+  for (int level = 0; level < 50'000; ++level) deep += "</a>";
 
   const std::pair<std::string, const char*> cases[] = {
       {"", "line 1"},
@@ -56,7 +56,8 @@ TEST_F(StandardFiles, AMalformedOneIsRefusedByNameAndFault) {
 
 TEST_F(StandardFiles, AMutatedOneIsEitherRefusedOrGivesADrawingThatReopens) {
   std::string fault;
-  const std::string sound = VYXReadFile(VYXDraftingSession::GetDataFolder() + "/standards/drafting/JIS.xml", fault).value();
+  const std::string sound =
+      VYXReadFile(VYXDraftingSession::GetDataFolder() + "/standards/drafting/JIS.xml", fault).value();
   std::mt19937 random(1);
   int accepted = 0;
   for (int round = 0; round < 300; ++round) {
@@ -103,40 +104,51 @@ TEST_F(StandardFiles, ParametersAreReadByNameIndexAndKind) {
   EXPECT_EQ(text, "A3 ISO");
   EXPECT_EQ(standard->GetReal("ViewsSet.ViewsBox.FrontRear", 0, real), S_OK);
   EXPECT_EQ(real, 100);
-  for (const auto& [name, index] : {std::pair("SheetFormat.Name", 1), {"SheetFormat.Width", 9}, {"SheetFormat.Width", -1},
-                                    {"SheetFormat", 1}, {"No.Such", 1}}) {
+  for (const auto& [name, index] : {std::pair("SheetFormat.Name", 1),
+                                    {"SheetFormat.Width", 9},
+                                    {"SheetFormat.Width", -1},
+                                    {"SheetFormat", 1},
+                                    {"No.Such", 1}}) {
     EXPECT_EQ(standard->GetInteger(name, index, integer), E_FAIL) << name;
   }
   EXPECT_EQ(integer, -7);
 }
 
 TEST_F(StandardFiles, ASavedDrawingWorksInAProcessThatHasNone) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The child runs this test from its start; the path that it inherits keeps it from writing a file of its own.
+  // The new process runs this test from its start, and inherits the path.
   constexpr const char* kPath = "DRAFTING_TEST_SAVED_DRAWING";
   if (VYXGetEnv(kPath) == nullptr) {
     StartDrawing("ANSI");
     setenv(kPath, TemporaryPath("ansi.drawing").c_str(), 1);
     VYXDocumentServices::SaveAs(document_, VYXGetEnv(kPath));
   }
-  const auto work = [&] {
-    const std::filesystem::path ownFolder = TemporaryPath("");
-    session_.reset();
-    session_.emplace();
+  RunInNewProcess([&] {
     VYXStdServices::SetFolders({});
-    VYXDocumentServices::Open(VYXGetEnv(kPath), document_);
+    ASSERT_EQ(VYXDocumentServices::Open(VYXGetEnv(kPath), document_), S_OK);
     drawing_ = VYXDraftingSession::GetDrawing(document_);
     sheet_ = AddSheet();
     Toolbox::ApplyStyle(sheet_, "Sheet", "Small part");
-    const VYXISpecObject_var sheet(sheet_);
-    std::cerr << Shown(sheet_) << ' ' << VYXIHuxParm_var(sheet->GetSpecObject(sheet->GetAttrKey("Scale")))->Show() << ' '
-              << VYXIViewNameOwner_var(AddView())->GetViewNameAsLiteral()->AsString();
-    session_.reset();
-    std::filesystem::remove_all(ownFolder);
-    return static_cast<int>(TakeLog().size());
-  };
-  EXPECT_EXIT(std::_Exit(work()), testing::ExitedWithCode(0), "A ANSI 215.9x279.4 portrait 2/1 Front");
+    EXPECT_EQ(Shown(sheet_), "A ANSI 215.9x279.4 portrait");
+    EXPECT_EQ(VYXKzoPrivateSpecToolbox::GetAttrAsLiteral(sheet_, "Scale")->Show(), "2/1");
+    EXPECT_TRUE(VYXIViewNameOwner_var(AddView())->GetViewNameAsLiteral()->AsString().StartsWith("Front"));
+    ExpectChecks({});
+  });
   unsetenv(kPath);
+}
+
+TEST_F(StandardFiles, ADamagedEmbeddedOneIsReportedAndCanBeReplaced) {
+  VYXIContainer_var entries;
+  VYXGetApplicativeContainer(entries.Out(), document_, IID_VYXIContainer, "VYXStdCont");
+  const VYXISpecObject_var entry = VYXSpecGetFirstObject(entries, IID_VYXISpecObject);
+  entry->SetString(entry->GetAttrKey("Content"), "<Standard");
+  Reopen();
+
+  VYXUnicodeString separator;
+  EXPECT_EQ(StandardOf(sheet_)->GetString("View.ScaleSeparator", 1, separator), E_FAIL);
+  EXPECT_EQ(Toolbox::ApplyStyle(sheet_, "Sheet", ""), E_FAIL);
+  ExpectChecks({"drafting:ISO is damaged: line 1"});
+  EXPECT_EQ(Upgrade(), S_OK);
+  EXPECT_EQ(StandardOf(sheet_)->GetString("View.ScaleSeparator", 1, separator), S_OK);
 }
 
 TEST_F(StandardFiles, TheBestStandardIsTheWishThenTheFallbackThenTheFirst) {
@@ -179,7 +191,9 @@ TEST_F(SheetStyles, AreReadFromTheFileTheStandardOrTheDrawing) {
   EXPECT_EQ(Read(Toolbox::GetStandardSheetStyles, StandardOf(sheet_)), "0 " + style + "500");
 
   VYXListValVYXDrwStdSheetStyle styles{{}};
-  EXPECT_EQ(VYXIJovStyleProvider_var(VYXDftStdProviderFactory::CreateXMLStdProvider("Newer"))->GetAvailableStyles(styles), S_OK);
+  EXPECT_EQ(
+      VYXIJovStyleProvider_var(VYXDftStdProviderFactory::CreateXMLStdProvider("Newer"))->GetAvailableStyles(styles),
+      S_OK);
   ASSERT_EQ(styles.Size(), 1);
   EXPECT_EQ(Name(styles[1]), style + "500");
 
@@ -205,7 +219,8 @@ TEST_F(SheetStyles, HaveAllTheirPiecesOrOnlyTheOlderOnes) {
 }
 
 TEST_F(SheetStyles, TheToolboxObjectGivesASheetItsDefaults) {
-  const auto factory = reinterpret_cast<VYXIStandardToolboxObject::Factory>(VYXDictionary::FindFactory("VYXJovStandardToolboxObject"));
+  const auto factory =
+      reinterpret_cast<VYXIStandardToolboxObject::Factory>(VYXDictionary::FindFactory("VYXJovStandardToolboxObject"));
   const std::unique_ptr<VYXIStandardToolboxObject> toolbox(factory());
   EXPECT_TRUE(toolbox->GetAvailableStandards().Contains("JIS"));
   VYXListValVYXUnicodeString names{"Kept"};
@@ -216,10 +231,11 @@ TEST_F(SheetStyles, TheToolboxObjectGivesASheetItsDefaults) {
   const struct {
     int type, wished;
     const char* shown;
-  } cases[] = {{0, Default, "landscape"}, {0, Portrait, "portrait"},  {1, Default, "portrait"},
+  } cases[] = {{0, Default, "landscape"},   {0, Portrait, "portrait"},  {1, Default, "portrait"},
                {1, Landscape, "landscape"}, {2, Landscape, "portrait"}, {3, Portrait, "landscape"}};
   for (const auto& [type, wished, shown] : cases) {
-    WriteStandard("One", "ISO", 60, VYXFormatText("<SheetFormat Name='X' Width='2' Height='1' Orientations='%d'/>", type));
+    WriteStandard("One", "ISO", 60,
+                  VYXFormatText("<SheetFormat Name='X' Width='2' Height='1' Orientations='%d'/>", type));
     Force("One");
     EXPECT_EQ(toolbox->ApplyDefaultSheetFormat(sheet_, "None", wished), S_OK);
     EXPECT_THAT(Shown(sheet_), testing::EndsWith(shown)) << type << ' ' << wished;

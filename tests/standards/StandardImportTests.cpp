@@ -14,6 +14,7 @@
 #include <VYXSessionUndo.h>
 #include <VYXXebSUHandler.h>
 
+#include "Overrides.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -28,7 +29,9 @@ class Observer final : public VYXIDftStdModifObserver {
  public:
   explicit Observer(std::function<void(std::string)> tell) : tell_(std::move(tell)) {}
 
-  HRESULT BeforeSwitch(VYXBaseUnknown*, const VYXUnicodeString& name) override { return Tell("before switch" + name.Utf8()); }
+  HRESULT BeforeSwitch(VYXBaseUnknown*, const VYXUnicodeString& name) override {
+    return Tell("before switch" + name.Utf8());
+  }
   HRESULT AfterSwitch(VYXBaseUnknown*) override { return Tell("after switch"); }
   HRESULT BeforeUpgrade(VYXBaseUnknown*) override { return Tell("before upgrade"); }
   HRESULT AfterUpgrade(VYXBaseUnknown*) override { return Tell("after upgrade"); }
@@ -44,7 +47,9 @@ class Observer final : public VYXIDftStdModifObserver {
 
 class StandardImport : public StandardsTest {
  protected:
-  StandardImport() { Observe([this](std::string step) { heard_.push_back(step + ": " + NameStandard(drawing_)); }); }
+  StandardImport() {
+    Observe([this](std::string step) { heard_.push_back(step + ": " + NameStandard(drawing_)); });
+  }
 
   void Observe(std::function<void(std::string)> tell) {
     VYXIDftStdModifObservable_var(document_)->AddObserver(VYXMake<Observer>(std::move(tell)));
@@ -295,7 +300,9 @@ TEST_F(StandardImport, ViewNamesMoveToTheNewRulesFromVersion120) {
 TEST_F(StandardImport, TheSiblingFrameworksObserversHearAfterOurOwn) {
   struct Sibling final : VYXIWyvStdModifObserver {
     explicit Sibling(Texts& heard) : heard(heard) {}
-    void OnStandardEvent(VYXIWyvStdModifObservable*, Event event) override { heard.push_back(VYXFormatText("%d", event)); }
+    void OnStandardEvent(VYXIWyvStdModifObservable*, Event event) override {
+      heard.push_back(VYXFormatText("%d", event));
+    }
     Texts& heard;
   };
   const VYXIWyvStdModifObservable_var observable(document_);
@@ -354,7 +361,16 @@ TEST_F(StandardImport, TheLibrariesOperationsRunInOrderAndTheirFailuresAreOnlyLo
   EXPECT_EQ(SwitchTo("JIS"), S_OK);
   EXPECT_THAT(steps, ElementsAre("pre VYXDrwCont L", "pre VYXDrwCont A", "pre VYX2DLCont L", "pre VYX2DLCont A",
                                  "post VYXDrwCont A", "post VYXDrwCont L", "post VYX2DLCont A", "post VYX2DLCont L"));
-  EXPECT_THAT(TakeLog(), testing::IsSupersetOf({HasSubstr("Import standard: preprocess failed"), HasSubstr("Postprocess failed")}));
+  EXPECT_THAT(TakeLog(), testing::IsSupersetOf(
+                             {HasSubstr("Import standard: preprocess failed"), HasSubstr("Postprocess failed")}));
+  EXPECT_EQ(Shown(sheet_), "A0 JIS 1189x841 landscape");
+}
+
+TEST_F(StandardImport, AMissingOperationIsLoggedAndTheOthersStillRun) {
+  const ScopedRefusal<VYXIDftLegacyStdImportOpFactory> refusal("VYXDrwCont");
+  EXPECT_EQ(SwitchTo("JIS"), S_OK);
+  ExpectChecks({"DFTContainer doesnt implement a required", "Preprocess failed", "Preprocess failed",
+                "Import standard: preprocess failed", "Postprocess failed", "Postprocess failed", "BOOL IS FALSE"});
   EXPECT_EQ(Shown(sheet_), "A0 JIS 1189x841 landscape");
 }
 
@@ -366,7 +382,8 @@ TEST_F(StandardFeature, EveryElementOfAContainerSharesIt) {
   for (const VYXBaseUnknown_var& member : container_->GetMembers(IID_VYXIContainer)) {
     if (member->IsAKindOf("VYXDrwDefaultCont")) defaultContainer = member;
   }
-  for (const VYXBaseUnknown_var& element : VYXListValVYXBaseUnknown_var{drawing_, sheet_, AddView(), defaultContainer}) {
+  for (const VYXBaseUnknown_var& element :
+       VYXListValVYXBaseUnknown_var{drawing_, sheet_, AddView(), defaultContainer}) {
     EXPECT_EQ(StandardOf(element), standard);
   }
   VYXIWyvStandard_var sibling;
@@ -407,24 +424,30 @@ TEST_F(StandardFeature, OutsideDrawingsAndPartsItIsThatOfThePLMRepresentation) {
   VYXIDftStandard_var standard;
   EXPECT_EQ(manager->GetStandard(standard.Out()), S_OK);
 
-  VYXPLMStore::AttachDocument(VYXPLMStore::AddRepresentation("Shape"), VYXILinkableObject_var(container)->GetDocument());
+  VYXPLMStore::AttachDocument(VYXPLMStore::AddRepresentation("Shape"),
+                              VYXILinkableObject_var(container)->GetDocument());
   EXPECT_EQ(manager->GetStandard(standard.Out()), E_UNEXPECTED);  // This representation has none.
   ExpectChecks({"NULL handler", "NULL handler"});
 }
 
-TEST(StrictStandardCache, AVanishedFeatureIsLogged) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto run = [] {
-    setenv("STRICT_STD_CACHE_MGT", "", 1);
-    VYXDraftingSession session;
-    const VYXIDftStandardManager_var manager(session.NewDrawingContainer());
-    VYXIDftStandard_var standard;
-    manager->GetStandard(standard.Out());
-    LifeCycleObject_var(standard)->remove();
-    const VYXIDftStandard_var gone = standard;
-    return manager->GetStandard(standard.Out());
-  };
-  EXPECT_EXIT(std::exit(run()), testing::ExitedWithCode(S_OK), "Internal error");
+TEST_F(StandardFeature, AStrictSessionLogsOneThatVanished) {
+  RunWithSwitch("STRICT_STD_CACHE_MGT", [this] {
+    const VYXIDrwStandard_var gone = StandardOf(container_);
+    LifeCycleObject_var(gone)->remove();
+    EXPECT_NE(StandardOf(container_), nullptr);
+    ExpectChecks({"Internal error"});
+  });
+}
+
+TEST_F(StandardFeature, AClipboardImportsNoneAndAStrictSessionLogsTheAttempt) {
+  RunWithSwitch("STRICT_STD_CLIPBOARD_MGT", [this] {
+    const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
+    VYXIDftStandardManager_var manager;
+    VYXCreateApplicativeContainer(manager.Out(), clipboard, "VYXDrwCont", IID_VYXIDftStandardManager, "", "Copied");
+    EXPECT_EQ(manager->ImportStandardWithoutCheck(L"ISO", 0), S_OK);
+    EXPECT_EQ(clipboard->ListContainers().Size(), 1);
+    ExpectChecks({"Illegal call"});
+  });
 }
 
 }  // namespace

@@ -71,7 +71,11 @@ TEST_F(SheetStyle, GoesOnPastWhatIsMissingOrWrong) {
   EXPECT_EQ(Apply(TextStyle({})), S_OK);
   EXPECT_EQ(Look(), "A4 JIS 210x297 portrait hidden scale 1 projection 0");
 
-  EXPECT_EQ(Apply(TextStyle({{"ProjectionMethod", "third angle"}, {"Format", "A9"}, {"Orientation", "landscape"}, {"DisplayFormat", "no"}})), S_OK);
+  EXPECT_EQ(Apply(TextStyle({{"ProjectionMethod", "third angle"},
+                             {"Format", "A9"},
+                             {"Orientation", "landscape"},
+                             {"DisplayFormat", "no"}})),
+            S_OK);
   EXPECT_EQ(Look(), "A4 JIS 210x297 portrait scale 1 projection 0");
   ExpectChecks({"The format could not be applied on the sheet.\n", "The orientation could not be retrieved.\n"});
   EXPECT_EQ(VYXIDftElementWithStyle_var(sheet_)->SetStyle(nullptr, {}, {}), E_INVALIDARG);
@@ -96,7 +100,9 @@ class ViewStyles : public StandardsTest {
   }
   int CountAssociations() const { return container_->CountMembersHere(IID_VYXIDftStdPropsAssocItem); }
   VYXUnicodeString HiddenLines(const VYXUnicodeString& style) const {
-    return *VYXIStandardManager_var(document_)->GetEntry(VYXIStandardManager::MakeKey(kType, style))->Find("Generate.HiddenLines");
+    return *VYXIStandardManager_var(document_)
+                ->GetEntry(VYXIStandardManager::MakeKey(kType, style))
+                ->Find("Generate.HiddenLines");
   }
 };
 
@@ -164,7 +170,7 @@ TEST_F(ViewStyles, AContainerKeepsItsAssociationsConsistent) {
   EXPECT_EQ(manager->DissociateStdProps(workshop, view), E_UNEXPECTED);
   EXPECT_EQ(manager->DissociateStdProps(outline, foreign), E_UNEXPECTED);
   EXPECT_EQ(manager->AddAssocItem(VYXIDftStdPropsAssocItem_var(empty)), E_UNEXPECTED);
-  EXPECT_EQ(TakeLog().size(), 5u);
+  ExpectChecks({"BOOL IS FALSE", "BOOL IS FALSE", "NULL handler", "BOOL IS FALSE", "BOOL IS FALSE", "BOOL IS FALSE"});
   EXPECT_EQ(Describe(), before);
 }
 
@@ -297,7 +303,9 @@ class OwnStyles final : public VYXDftGVSManagerAdapter {
   static inline std::vector<std::string>* heard;
 
  private:
-  VYXBaseUnknown_var GetViewStyle(const VYXUnicodeString& name) override { return name == "Outline" ? outline : nullptr; }
+  VYXBaseUnknown_var GetViewStyle(const VYXUnicodeString& name) override {
+    return name == "Outline" ? outline : nullptr;
+  }
   void ViewStyleAdded(VYXBaseUnknown*) override { heard->push_back("added"); }
   void ViewStyleRemoved(VYXBaseUnknown*) override { heard->push_back("removed"); }
   VYXListValVYXBaseUnknown_var ComputeUnusedViewStyles() override { return {}; }

@@ -7,6 +7,7 @@
 #include <VYXIDrwFormatManager.h>
 #include <VYXIDrwStandard.h>
 #include <VYXIStandardManager.h>
+#include <VYXInit.h>
 #include <VYXJovStandardSwitchToolbox.h>
 
 #include <fstream>
@@ -14,29 +15,32 @@
 #include "DrawingTest.h"
 #include "TestStandards.h"
 
-/// An ISO drawing, in a session that also has the test standards and a folder for the test's own files.
+/// An ISO drawing, in a session that also has the test standards.
 class StandardsTest : public DrawingTest {
  protected:
   using Texts = std::vector<std::string>;
 
-  StandardsTest() {
-    UseTestStandards();
+  StandardsTest() { UseTestStandards(); }
+
+  /// Writes "<type>/<name>.xml" into a folder of the test's own, which then comes first.
+  void WriteFile(const std::string& type, const std::string& name, const std::string& content) {
     std::vector<std::string> folders = VYXStdServices::GetFolders();
+    std::erase(folders, TemporaryPath("standards"));
     folders.insert(folders.begin(), TemporaryPath("standards"));
     VYXStdServices::SetFolders(std::move(folders));
-  }
 
-  /// Writes "<type>/<name>.xml" into the test's folder, which comes first.
-  void WriteFile(const std::string& type, const std::string& name, const std::string& content) {
     const std::filesystem::path folder = TemporaryPath("standards/" + type);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (name + ".xml"), std::ios::binary) << content;
   }
   void WriteStandard(const std::string& name, const std::string& parent, int version, const std::string& body = "") {
-    WriteFile("drafting", name, VYXFormatText("<Standard Parent='%s' Version='%d'>%s</Standard>", parent, version, body));
+    WriteFile("drafting", name,
+              VYXFormatText("<Standard Parent='%s' Version='%d'>%s</Standard>", parent, version, body));
   }
 
-  HRESULT SwitchTo(const VYXUnicodeString& name) { return VYXJovStandardSwitchToolbox::ImportDftStandard(drawing_, name); }
+  HRESULT SwitchTo(const VYXUnicodeString& name) {
+    return VYXJovStandardSwitchToolbox::ImportDftStandard(drawing_, name);
+  }
   HRESULT Upgrade() { return VYXJovStandardSwitchToolbox::UpgradeDftStandard(drawing_); }
   /// Also to a lower version.
   HRESULT Force(const VYXUnicodeString& name) {
@@ -46,8 +50,9 @@ class StandardsTest : public DrawingTest {
   /// A second drafting container in the document, not yet in use.
   VYXIContainer_var AddLayoutContainer(const VYXUnicodeString& identifier = "Layout") {
     VYXIContainer_var container;
-    VYXCreateApplicativeContainer(container.Out(), document_, "VYX2DLCont", IID_VYXIContainer, "VYXFeatCont", identifier);
-    VYXIFactoryOfContainers_var(container)->CreateContainer("ZumlAnndCont", "");
+    VYXCreateApplicativeContainer(container.Out(), document_, "VYX2DLCont", IID_VYXIContainer, "VYXFeatCont",
+                                  identifier);
+    VYXInit_var(container)->Init(true);
     return container;
   }
 
@@ -121,7 +126,7 @@ class StandardsTest : public DrawingTest {
     sheet->GetSize(width, height);
     sheet->GetOrientation(orientation);
     sheet->GetShow(show);
-    return VYXFormatText("%s %gx%g %s%s", name, width, height, orientation == VYXSheetPortrait ? "portrait" : "landscape",
-                         show ? "" : " hidden");
+    return VYXFormatText("%s %gx%g %s%s", name, width, height,
+                         orientation == VYXSheetPortrait ? "portrait" : "landscape", show ? "" : " hidden");
   }
 };
