@@ -1,0 +1,257 @@
+#include <LifeCycleObject.h>
+#include <VYXDocumentServices.h>
+#include <VYXIHuxParmFactory.h>
+#include <VYXRollbackScope.h>
+#include <VYXSession.h>
+#include <VYXSessionUndo.h>
+#include <VYXSpecObjServices.h>
+#include <VYXXebSUHandler.h>
+
+#include <numbers>
+
+#include "Files.h"
+#include "SessionTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum VYXAttrKind;
+
+const VYXAttrKey kNumber = VYXISpecAttrKey::Intern("Number", Integer);
+const VYXAttrKey kLabel = VYXISpecAttrKey::Intern("Label", String);
+const VYXAttrKey kReals = VYXISpecAttrKey::Intern("Reals", List, Double);
+const VYXAttrKey kPeer = VYXISpecAttrKey::Intern("Peer", Link);
+const VYXAttrKey kShared = VYXISpecAttrKey::Intern("Shared", List, Component);
+const VYXAttrKey kOwn = VYXISpecAttrKey::Intern("Own", List, Component);
+const VYXStartUpRegistration kNode(
+    {"Test.feat", "Node", nullptr, {{kNumber, 5}, {kLabel}, {kReals}, {kPeer}, {kShared}, {kOwn}}, {"Own"}});
+
+class Features : public SessionTest {
+ protected:
+  static VYXIContainer_var NewContainer(const VYXDocument_var& document) {
+    return VYXIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("Nodes", "");
+  }
+
+  VYXISpecObject_var Node(const VYXISpecObject_var& father = nullptr, VYXAttrKey list = kShared) {
+    VYXISpecObject_var node;
+    VYXXebSUHandler("`Node`#1@`Test.feat`").Instantiate(node, container_);
+    if (father) father->SetSpecObject(list, node);
+    return node;
+  }
+  static void Delete(const VYXBaseUnknown_var& object) { LifeCycleObject_var(object)->remove(); }
+  std::string Describe() const { return VYXDocumentServices::Describe(document_); }
+
+  VYXDocument_var document_ = VYXDocumentServices::New("Test");
+  VYXIContainer_var container_ = NewContainer(document_);
+};
+
+TEST_F(Features, WritesThatWouldBreakTheModelAreRefused) {
+  const VYXISpecObject_var root = Node();
+  const VYXISpecObject_var child = Node(root);
+  const VYXISpecObject_var other = Node();
+  const VYXISpecObject_var foreign = other->Instantiate(NewContainer(VYXDocumentServices::New("Test")));
+  const std::string before = Describe();
+
+  EXPECT_EQ(root->SetString(kNumber, "another kind"), E_FAIL);
+  EXPECT_EQ(root->SetInteger(VYXISpecAttrKey::Intern("Missing", Integer), 1), E_FAIL);
+  EXPECT_EQ(other->SetSpecObject(kShared, child), E_FAIL) << "two fathers";
+  EXPECT_EQ(child->SetSpecObject(kShared, root), E_FAIL) << "its own ancestor";
+  EXPECT_EQ(root->SetSpecObject(kShared, foreign), E_FAIL) << "another document";
+  EXPECT_EQ(root->InsertSpecObject(kShared, other, 3), E_FAIL);
+  EXPECT_EQ(root->GetStartUp()->SetInteger(kNumber, 1), E_FAIL);
+  EXPECT_EQ(VYXSpecObjServices::PlugInstanceToReference(root, root), E_FAIL);
+  EXPECT_EQ(Describe(), before);
+}
+
+TEST_F(Features, AnInstanceReadsThroughUntilItIsWrittenTo) {
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var shared = Node(reference);
+  const VYXISpecObject_var own = Node(reference, kOwn);
+  const VYXISpecObject_var instance = reference->Instantiate(container_);
+  EXPECT_EQ(instance->GetInteger(kNumber), 5);
+  reference->SetInteger(kNumber, 6);
+  EXPECT_EQ(instance->GetInteger(kNumber), 6);
+  instance->SetInteger(kNumber, 7);
+  EXPECT_EQ(reference->GetInteger(kNumber), 6);
+  instance->Unset(kNumber);
+  EXPECT_EQ(instance->GetInteger(kNumber), 6);
+
+  EXPECT_THAT(instance->GetSpecObjects(kShared), ElementsAre(shared));
+  EXPECT_EQ(instance->GetSpecObject(kOwn, 1)->GetReference(), own);
+  EXPECT_THAT(VYXSpecObjServices::ListInstances(reference), ElementsAre(instance));
+}
+
+TEST_F(Features, ADeletionTakesComponentsInstancesAndLinksButSparesOtherDocuments) {
+  const VYXISpecObject_var doomed = Node();
+  const VYXISpecObject_var child = Node(doomed);
+  const VYXISpecObject_var watcher = Node();
+  watcher->SetSpecObject(kPeer, child);
+  doomed->SetString(kLabel, "kept abroad");
+  const VYXISpecObject_var instance = doomed->Instantiate(container_);
+  const VYXISpecObject_var abroad = doomed->Instantiate(NewContainer(VYXDocumentServices::New("Test")));
+  EXPECT_THAT(child->ListPointingObjects(IID_VYXISpecObject), ElementsAre(doomed, watcher));
+
+  Delete(doomed);
+  EXPECT_TRUE(doomed->IsNull() && child->IsNull() && instance->IsNull());
+  EXPECT_THAT(container_->GetMembers(IID_VYXISpecObject), ElementsAre(watcher));
+  EXPECT_FALSE(watcher->IsValuated(kPeer));
+  EXPECT_EQ(watcher->SetSpecObject(kPeer, child), E_FAIL);
+  EXPECT_EQ(abroad->GetString(kLabel), "kept abroad");
+}
+
+TEST_F(Features, MembersComeInTheOrderOfTheirCreationWhateverTheirType) {
+  const VYXISpecObject_var first = Node();
+  const VYXIHuxParm_var angle = VYXIHuxParmFactory_var(container_)->CreateAngle("Angle", 0);
+  const VYXIContainer_var inner = VYXIFactoryOfContainers_var(container_)->CreateContainer("Inner", "");
+  const VYXISpecObject_var last = Node();
+  EXPECT_THAT(container_->GetMembers(IID_LifeCycleObject), ElementsAre(first, angle, inner, last));
+  EXPECT_THAT(container_->GetMembers("VYXIHuxParm"), ElementsAre(angle));
+
+  EXPECT_EQ(angle->Valuate("90 deg"), S_OK);
+  EXPECT_EQ(angle->Valuate("3 mm"), E_FAIL);
+  EXPECT_DOUBLE_EQ(angle->AsReal(), std::numbers::pi / 2);
+}
+
+using Undo = Features;
+
+TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone) {
+  const VYXISpecObject_var root = Node();
+  const VYXISpecObject_var a = Node(root);
+  const VYXISpecObject_var b = Node(root);
+  VYXISpecObject_var instance;
+  VYXIContainer_var inner;
+  const std::function<void()> edits[] = {
+      [&] { a->SetSpecObject(kPeer, b), a->SetDouble(kReals, 0.1), a->SetName("A"); },
+      [&] { root->SetSpecObject(kShared, b, 1); },
+      [&] { b->SetBoolean(b->AddAttribute("Added", Boolean), true), a->Unset(kPeer); },
+      [&] { instance = a->Instantiate(inner = VYXIFactoryOfContainers_var(container_)->CreateContainer("Inner", "")); },
+      [&] { VYXSpecObjServices::PlugInstanceToReference(instance, b); },
+      [&] { Delete(root); },
+      [&] { Delete(inner); },
+  };
+  std::vector<std::string> states{Describe()};
+  for (const auto& edit : edits) {
+    const VYXUndoTransaction transaction;
+    edit();
+    EXPECT_NE(Describe(), states.back());
+    states.push_back(Describe());
+  }
+  for (const std::string& state : states | std::views::reverse | std::views::drop(1)) {
+    EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+    EXPECT_EQ(Describe(), state);
+  }
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_FALSE);
+  EXPECT_EQ(a->GetFather(), root) << "the same features come back";
+  for (const std::string& state : states | std::views::drop(1)) {
+    EXPECT_EQ(VYXSessionUndo::Redo(), S_OK);
+    EXPECT_EQ(Describe(), state);
+  }
+}
+
+TEST_F(Undo, AnAbortOrARollBackLeavesNoTrace) {
+  const VYXISpecObject_var node = Node();
+  const std::string before = Describe();
+  EXPECT_ANY_THROW({
+    const VYXUndoTransaction transaction;
+    Delete(node);
+    VYXISpecObject_var()->GetName();
+  });
+  {
+    const VYXRollbackScope outer;
+    VYXRollbackScope inner;
+    Node(node);
+    inner.Commit();
+  }
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_FALSE);
+  EXPECT_EQ(VYXSessionUndo::Redo(), S_FALSE);
+}
+
+TEST_F(Undo, AChangeOutsideATransactionJoinsTheLastAndAClosedDocumentResetsTheHistory) {
+  const std::string before = Describe();
+  VYXSessionUndo::OpenTransaction();
+  const VYXISpecObject_var node = Node();
+  VYXSessionUndo::CloseTransaction();
+  Node(node);
+  VYXDocumentServices::Close(VYXDocumentServices::New("Unconcerned"));
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+  EXPECT_EQ(Describe(), before);
+
+  VYXDocumentServices::Close(document_);
+  EXPECT_EQ(VYXSessionUndo::Redo(), S_FALSE);
+}
+
+class Files : public Features {
+ protected:
+  const std::string path_ = TemporaryPath("test.xml");
+};
+
+TEST_F(Files, EveryValueSurvivesExactly) {
+  const VYXUnicodeString text = std::string(" <\"a\" & \\0\\>\n\t\r\x01 é\0 ", 21);
+  const double reals[] = {0.1, -1.0 / 3, 5e-324, 1.7976931348623157e308, HUGE_VAL};
+  const VYXISpecObject_var root = Node();
+  root->SetName(text);
+  root->SetString(kLabel, text);
+  for (const double real : reals) root->SetDouble(kReals, real);
+  root->SetSpecObject(kPeer, Node(root)->Instantiate(container_));
+  root->AddAttribute("Unset", List, Link);
+  const std::string saved = Describe();
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  EXPECT_EQ(Describe(), saved);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(document_->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetString(kLabel), text);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(read->GetDouble(kReals, i + 1), reals[i]);
+  EXPECT_EQ(read->GetSpecObject(kPeer)->GetReference(), read->GetSpecObject(kShared, 1));
+}
+
+TEST_F(Files, AnInstanceOfAnotherDocumentsFeatureIsSavedWithItsValues) {
+  const VYXISpecObject_var reference = Node();
+  reference->SetInteger(kNumber, 42);
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  reference->Instantiate(NewContainer(other))->SetSpecObject(kPeer, reference);
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(other, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(document_->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetInteger(kNumber), 42);
+  EXPECT_FALSE(read->IsValuated(kPeer));
+}
+
+TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
+  const VYXISpecObject_var root = Node();
+  Node(root)->SetInteger(kNumber, 77);
+  const std::string sound = Describe();
+  const struct {
+    std::string content;
+    const char* fault;
+  } cases[] = {
+      {"", "No document element"},
+      {sound.substr(0, sound.size() - 12), "at byte"},
+      {Replaced(sound, "format=\"1\"", "format=\"2\""), "format version 2"},
+      {Replaced(sound, "v=\"3\"", "v=\"9\""), "dangling link to feature 9"},
+      {Replaced(sound, "v=\"3\"", "v=\"1\""), "dangling link to feature 1"},
+      {Replaced(sound, "n=\"Number\" v=\"77\"", "n=\"Shared\" v=\"2\""), "cyclic link"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" of=\"3\""), "cyclic link"},
+      {Replaced(sound, "id=\"2\"", "id=\"1\""), "used twice"},
+      {Replaced(sound, "77", "7x"), "not a valid number"},
+      {Replaced(sound, "\"Number\"", "\"Numbers\""), "unknown attribute"},
+      {Replaced(sound, "\"Node\"", "\"Nod\""), "no catalog has"},
+  };
+  for (const auto& [content, fault] : cases) {
+    WriteFile(path_, content);
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << fault;
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::AllOf(testing::HasSubstr(path_), testing::HasSubstr(fault))));
+    EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+  }
+
+  VYXDocument_var opened;
+  EXPECT_EQ(VYXDocumentServices::Open(path_ + ".missing", opened), E_FAIL);
+  EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_ + "/below a file"), E_FAIL);
+  ExpectChecks({"No such file", "Not a directory"});
+}
+
+}  // namespace
