@@ -1,14 +1,18 @@
 #pragma once
 
 #include <VYXIDftCheckableObject.h>
-#include <VYXJovObservable.h>
 
 #include <memory>
+
+class VYXDisplayHistoryObservable;
 
 /// Base of the data extension that gives an object a check mark. Bind VYXIDftDisplayHistoryObservable to it through a
 /// TIE: listeners are told each time that the mark is set or cleared, whether or not that changes it.
 class VYX_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableObject {
  public:
+  VYXDftCheckableObjectAdapter();
+  ~VYXDftCheckableObjectAdapter() override;
+
   void Check() override;
   void Uncheck() override;
   bool IsChecked() const override { return checked_; }
@@ -24,5 +28,5 @@ class VYX_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableObject {
   void InvokeDisplayHistoryModified();
 
   bool checked_ = false;
-  std::unique_ptr<VYXJovObservable> observable_;  ///< From the first listener on.
+  std::unique_ptr<VYXDisplayHistoryObservable> observable_;  ///< From the first listener on.
 };

@@ -2,6 +2,7 @@
 #include <VYXDftGenerativeModelToolbox.h>
 #include <VYXExtILinkPositionAdapter.h>
 #include <VYXIDrwRelation.h>
+#include <VYXIJovLinkViewObserver.h>
 
 #include "Generator.h"
 
@@ -259,6 +260,15 @@ TEST_F(Links, ALayoutViewIsLinkedAnewWhileItObservesItsReference) {
   const VYXBaseUnknown_var plain = RelationOf(link);
   front->SetScale(5);
   EXPECT_EQ(RelationOf(link), plain) << "Nor the one that it was cut from.";
+}
+
+TEST_F(Links, AFoldLineLinkThatCannotBeMadeRegistersNoObserver) {
+  StartLayout();
+  AddFoldedPair({200, 130});
+  Feature(MakeUp(ViewNumber(1)))->Unset(VYXKeySetDraftCatalog::GetKeyViewMakeUpX());
+  EXPECT_EQ(Link(ViewNumber(2))->SetReferenceView(ViewNumber(1), Free, 0), E_UNEXPECTED);
+  ExpectChecks({kFalse, kFalse});
+  EXPECT_TRUE(Feature(ViewNumber(1))->ListPointingObjects(IID_VYXIJovLinkViewObserver).IsEmpty());
 }
 
 TEST_F(Links, AProfileTurnsTheSectionAndSlidesItAcross) {

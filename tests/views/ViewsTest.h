@@ -20,7 +20,6 @@
 #include "Overrides.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Type = VYXDrwViewType;
 
 inline constexpr double kPi = std::numbers::pi;

@@ -1,4 +1,10 @@
 #include <VYXDftCheckableObjectAdapter.h>
+#include <VYXJovObservable.h>
+
+class VYXDisplayHistoryObservable final : public VYXJovObservable {
+ public:
+  VYXDisplayHistoryObservable() : VYXJovObservable("DisplayHistoryEvent") {}
+};
 
 namespace {
 
@@ -19,6 +25,10 @@ class VYXDisplayHistoryModifiedOperation final : public VYXJovInvokeOperation {
 
 }  // namespace
 
+VYXDftCheckableObjectAdapter::VYXDftCheckableObjectAdapter() = default;
+
+VYXDftCheckableObjectAdapter::~VYXDftCheckableObjectAdapter() = default;
+
 void VYXDftCheckableObjectAdapter::Check() {
   checked_ = true;
   InvokeDisplayHistoryModified();
@@ -32,7 +42,7 @@ void VYXDftCheckableObjectAdapter::Uncheck() {
 HRESULT VYXDftCheckableObjectAdapter::AddDisplayHistoryListener(VYXBaseUnknown* listener) {
   VYX_REQUIRE_POINTER(listener);
   VYX_REQUIRE_HANDLE(VYXIDftDisplayHistoryListener_var(listener));
-  if (!observable_) observable_ = std::make_unique<VYXJovObservable>("DisplayHistoryEvent");
+  if (!observable_) observable_ = std::make_unique<VYXDisplayHistoryObservable>();
   return observable_->AddListener(listener);
 }
 
