@@ -18,8 +18,6 @@
 #include <VYXWyvProtectedServices.h>
 #include <VYXWyvVisuEventsToolbox.h>
 
-#include <numbers>
-
 #include "components/DittoSteps.h"
 
 using namespace dittos;
@@ -155,7 +153,7 @@ HRESULT VYXJovDittoServices::Get2DMatrix(std::span<double, 6> coefficients, doub
   }
   using Transformation = VYXMathTransformation2D;
   const Transformation placement = Transformation::Translation({x, y}) * Transformation::Scaling({}, scale) *
-                                   Transformation::Rotation({}, degrees * std::numbers::pi / kHalfTurn) *
+                                   Transformation::Rotation({}, degrees * VYXDegreeToRadian) *
                                    Transformation({mirror ? -1.0 : 1.0, 0.0, 0.0, 1.0, 0.0, 0.0}) *
                                    Transformation::Translation({-originX, -originY});
   std::ranges::copy(placement.GetCoef(), coefficients.begin());

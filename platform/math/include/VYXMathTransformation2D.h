@@ -3,8 +3,11 @@
 #include <VYXMathPoint2D.h>
 
 #include <array>
+#include <numbers>
 #include <optional>
 #include <span>
+
+inline constexpr double VYXDegreeToRadian = std::numbers::pi / 180.0;
 
 /// A frame of the plane, with orthonormal directions. The default is the canonical one.
 struct VYXMathAxis2D {
