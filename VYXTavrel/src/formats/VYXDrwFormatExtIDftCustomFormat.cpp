@@ -1,33 +1,18 @@
 #include <VYXDftFormatToolbox.h>
 #include <VYXDftStandardToolbox.h>
 #include <VYXDrwFormatCustomFormatPrecond.h>
-#include <VYXJovObservable.h>
 #include <VYXKzoFormatManagementToolbox.h>
 #include <VYXSystem.h>
 
+#include "FormatChangeOperation.h"
 #include "VYXKzoOldFormatToolbox.h"
 
 namespace {
 
-using Change = void (VYXIDftCustomFormatObserver::*)(VYXBaseUnknown*);
+using CustomFormatOperation = FormatChangeOperation<VYXIDftCustomFormatObserver>;
+using Change = CustomFormatOperation::Change;
 
 constexpr const char* kNotSynchronized = "Failed to synchronize the drawing format list with this modification\n";
-
-class CustomFormatOperation final : public VYXJovInvokeOperation {
- public:
-  CustomFormatOperation(VYXBaseUnknown& format, Change change) : format_(format), change_(change) {}
-
-  HRESULT Invoke(VYXBaseUnknown* listener) override {
-    const VYXIDftCustomFormatObserver_var observer(listener);
-    VYX_REQUIRE_HANDLE(observer);
-    std::invoke(change_, *observer, &format_);
-    return S_OK;
-  }
-
- private:
-  VYXBaseUnknown& format_;
-  Change change_;
-};
 
 }  // namespace
 
@@ -37,7 +22,9 @@ class VYXDrwFormatExtIDftCustomFormat final : public VYXIDftCustomFormat {
  public:
   HRESULT SetCustomFormatName(const VYXUnicodeString& name) override;
   HRESULT SetCustomFormatSize(double width, double height) override;
-  HRESULT SetCustomFormatWidth(double width) override { return SetSide(&VYXIKzoPrivateDrwFormat::SetFormatWidth, width); }
+  HRESULT SetCustomFormatWidth(double width) override {
+    return SetSide(&VYXIKzoPrivateDrwFormat::SetFormatWidth, width);
+  }
   HRESULT SetCustomFormatHeight(double height) override {
     return SetSide(&VYXIKzoPrivateDrwFormat::SetFormatHeight, height);
   }
@@ -68,8 +55,8 @@ HRESULT VYXDrwFormatExtIDftCustomFormat::SetCustomFormatName(const VYXUnicodeStr
   const VYXIKzoPrivateDrwFormat_var format(this);
   VYX_REQUIRE_HANDLE(format);
   // A valid name is never a predefined one, so it has no family and the format keeps its own.
-  VYX_REQUIRE_THAT(VYXKzoFormatManagementToolbox::IsNameValidForCustomFormat(name, this), "Custom format name not valid",
-                   E_FAIL);
+  VYX_REQUIRE_THAT(VYXKzoFormatManagementToolbox::IsNameValidForCustomFormat(name, this),
+                   "Custom format name not valid", E_FAIL);
   const HRESULT written = format->SetFormatName(name);
   VYX_CHECK_THAT(SUCCEEDED(Synchronize()), kNotSynchronized);
   if (FAILED(written)) return E_FAIL;

@@ -3,36 +3,21 @@
 #include <VYXIDrawing.h>
 #include <VYXIDrwFormatManager.h>
 #include <VYXIWyvSheetFormat.h>
-#include <VYXJovObservable.h>
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXRollbackScope.h>
 #include <VYXWyvVisuEventsToolbox.h>
 
+#include "FormatChangeOperation.h"
 #include "FormatConventions.h"
 #include "VYXKzoOldFormatToolbox.h"
 
 namespace {
 
 using Format = VYXIKzoPrivateDrwFormat;
-using Change = void (VYXIDftSheetFormatObserver::*)(VYXBaseUnknown*);
+using VYXSheetFormatOperation = FormatChangeOperation<VYXIDftSheetFormatObserver>;
+using Change = VYXSheetFormatOperation::Change;
 
 VYXAttrKey OwnFormatKey() { return VYXKeySetDraftCatalog::GetKeySheetFormatSheet(); }
-
-class VYXSheetFormatOperation final : public VYXJovInvokeOperation {
- public:
-  VYXSheetFormatOperation(VYXBaseUnknown& sheet, Change change) : sheet_(sheet), change_(change) {}
-
-  HRESULT Invoke(VYXBaseUnknown* listener) override {
-    const VYXIDftSheetFormatObserver_var observer(listener);
-    VYX_REQUIRE_HANDLE(observer);
-    std::invoke(change_, *observer, &sheet_);
-    return S_OK;
-  }
-
- private:
-  VYXBaseUnknown& sheet_;
-  Change change_;
-};
 
 /// What a sheet carries over from one format to the next.
 struct Presentation {
@@ -96,7 +81,9 @@ class VYXSheetExtIDftSheetFormat final : public VYXIDftSheetFormat {
 
  private:
   /// The sheet's own copy, or null.
-  VYXIKzoPrivateDrwFormat_var GetPrivateFormat() const { return VYXISpecObject_var(this)->GetSpecObject(OwnFormatKey()); }
+  VYXIKzoPrivateDrwFormat_var GetPrivateFormat() const {
+    return VYXISpecObject_var(this)->GetSpecObject(OwnFormatKey());
+  }
   std::optional<Presentation> ReadPresentation();
   /// Stores a new copy in place of the old one, which it does not delete. A failure changes nothing.
   HRESULT StoreCopyOf(VYXIDftFormat& format, const std::optional<Presentation>& current);
