@@ -9,6 +9,9 @@
 class VYX_EXPORT VYXEWyvPrivateSheetsManager : public VYXIWyvPrivateSheetsManager {
   VYX_CLASS(VYXEWyvPrivateSheetsManager, VYXIWyvPrivateSheetsManager)
  public:
+  /// A new manager that extends nothing yet, with a reference for the caller.
+  static VYXBaseUnknown* CreateItself() { return new VYXEWyvPrivateSheetsManager; }
+
   VYXBaseUnknown_var CreatePrivateSheet(const VYXUnicodeString& partner, bool detail) override;
   HRESULT GetPrivateSheets(const VYXUnicodeString& partner, VYXListValVYXBaseUnknown_var& sheets) override;
   HRESULT RemovePrivateSheet(const VYXUnicodeString& partner, VYXBaseUnknown_var sheet) override;

@@ -94,6 +94,8 @@ TEST_F(Knowledge, WritesReachTheModel) {
       {view_, "ViewScale", values_->CreateInteger("", 2), "2"},
       {view_, "ViewAngle", values_->CreateReal("", std::acos(0.0)), "90deg"},
       {view_, "Suffix", values_->CreateString("", "(left hand)"), "(left hand)"},
+      {view_, "IsClippingFrameActivated", yes_, "true"},
+      {sheet_->GetMainView(), "IsClippingFrameActivated", yes_, "false"},  // It cannot be clipped, and does not say so.
       {view_, "IsViewLocked", yes_, "true"},
   };
   for (const auto& c : cases) {
@@ -125,6 +127,8 @@ TEST_F(Knowledge, WritingASheetsAliasRenamesItsPage) {
   EXPECT_EQ(VYXIInstance_var(sheet_)->SetValue("Alias", values_->CreateString("", "Cover")), S_OK);
   EXPECT_THAT(titles, testing::ElementsAre("Cover"));
   EXPECT_EQ(sheet_->GetDisplayName(), "Cover");
+  EXPECT_EQ(VYXIInstanceAttributes_var(sheet_)->AdviseAttributeChanged("Alias", nullptr), E_UNEXPECTED);
+  ExpectChecks({"NULL handler"});
 }
 
 TEST_F(Knowledge, ALayoutSectionIsAViewWithoutAViewsAttributes) {

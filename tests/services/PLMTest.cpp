@@ -8,6 +8,7 @@
 #include <VYXJovPLMExtensionServices.h>
 #include <VYXJovPLMSheetToolbox.h>
 #include <VYXJovPartToProductNavigToolbox.h>
+#include <VYXKeySetDraftCatalog.h>
 #include <VYXPLMStore.h>
 #include <VYXSession.h>
 
@@ -58,6 +59,22 @@ TEST_F(PLM, ComponentsStayInTheSessionWhileABagHoldsTheirRoot) {
   EXPECT_EQ(Components::FindInSession(assemblyId_), nullptr);
   EXPECT_EQ(Components::GetDirectPLMRelation(rootId_, "Any", instances), E_FAIL);
   ExpectChecks({"NOT IMPLEMENTED"});
+}
+
+TEST_F(PLM, TheDatabaseKnowsTheInstancesThatTheSessionHasNotLoaded) {
+  VYXListValVYXBaseUnknown_var found;
+  EXPECT_EQ(Components::GetSessionInstances(Load(assemblyId_), found), S_OK);
+  EXPECT_THAT(found, ElementsAre());
+  EXPECT_EQ(Components::GetDatabaseInstances(assemblyId_, found), S_OK);
+  EXPECT_EQ(Components::GetDatabaseRepInstances(drawingId_, found), S_OK);
+  EXPECT_THAT(found, ElementsAre(assemblyInRoot_, drawingInAssembly_));
+  EXPECT_EQ(Components::GetDatabaseFather(drawingInAssembly_), assemblyId_);
+
+  found.RemoveAll();
+  EXPECT_EQ(Components::GetDirectPLMRelationFromAttribut(drawing_, VYXKeySetDraftCatalog::GetKeyDrwDrawingSheetList(),
+                                                         found, 1),
+            S_OK);
+  EXPECT_THAT(found, ElementsAre(Load(drawingId_)));
 }
 
 TEST_F(PLM, ADraftingRepresentationIsKnownByDisciplineUsageAndStream) {

@@ -1,3 +1,6 @@
+#include <VYXError.h>
+#include <VYXIDrwSubscriber.h>
+#include <VYXIHuxParmFactory.h>
 #include <VYXJovUndoRedoObserverDebug.h>
 #include <VYXSelection.h>
 #include <VYXSessionUndo.h>
@@ -72,12 +75,16 @@ class Probe final : public VYXJovUndoRedoManager {
 
   std::function<VYXJovTransactionLog*(unsigned)> create = [](unsigned id) { return new Log(id); };
   HRESULT beforeResult = S_OK;
+  HRESULT closeResult = S_OK;
   std::string calls;
 
  private:
   VYXJovTransactionLog* CreateTransactionLog(unsigned id) override { return create(id); }
   HRESULT OnOpenTransaction(unsigned id, const QemUndoRedoContext&) override { return Note("Open", id); }
-  HRESULT OnCloseTransaction(unsigned id, const QemUndoRedoContext&) override { return Note("Close", id); }
+  HRESULT OnCloseTransaction(unsigned id, const QemUndoRedoContext&) override {
+    Note("Close", id);
+    return closeResult;
+  }
   HRESULT BeforeUndoRedo(VYXQemUndoRedoEventID event, const TransactionIds& ids, const QemUndoRedoContext&) override {
     Note(Debug::EventIDToChar(event), ids.GetElem(0));
     return beforeResult;
@@ -128,6 +135,58 @@ TEST_F(UndoManager, ANullOrDuplicateLogCostsOnlyItsOwnTransaction) {
   ExpectChecks({"BOOL IS FALSE", "BOOL IS FALSE"});
 
   probe.create = sound;
+  EXPECT_NE(probe.FindTransaction(Transact()), nullptr);
+  probe.Unregister();
+}
+
+TEST_F(UndoManager, AFailingCloseHookLeavesItsLogOpenUntilItIsDeleted) {
+  Probe probe;
+  probe.Register();
+  probe.closeResult = E_FAIL;
+  EXPECT_FALSE(probe.FindTransaction(Transact())->IsClosed());
+  ExpectChecks({"BOOL IS FALSE"});
+  probe.closeResult = S_OK;
+  EXPECT_EQ(probe.FindTransaction(Transact()), nullptr);
+  ExpectChecks({"BOOL IS FALSE", "BOOL IS FALSE"});
+
+  VYXSessionUndo::Reset();
+  EXPECT_NE(probe.FindTransaction(Transact()), nullptr);
+  probe.Unregister();
+}
+
+/// Throws when its feature is taken out of the model.
+class Obstinate final : public VYXIDrwSubscriber {
+  VYX_CLASS(Obstinate, VYXIDrwSubscriber)
+ public:
+  HRESULT Subscribe() override { return S_OK; }
+  HRESULT Unsubscribe() override { return S_OK; }
+  HRESULT ChangeComponentState(ComponentState, ComponentState, const VYXSysChangeComponentStateContext*) override {
+    if (std::exchange(armed_, false)) VYXThrowInternalError("No");
+    return S_OK;
+  }
+
+ private:
+  bool armed_ = true;
+};
+VYX_DATA_EXTENSION(Obstinate, "VYXSpecObject");
+
+TEST_F(UndoManager, ContainersAreOnlyTracedAndAFailedUndoDropsEveryLog) {
+  Probe probe;
+  probe.Register();
+  VYXTrace::SetActive("JOV_UNDOOBS", true);
+  const VYXIHuxParmFactory_var factory(session_->NewDrawingContainer());
+  const unsigned first = Transact();
+  {
+    const VYXUndoTransaction transaction;
+    const ScopedBinding<VYXIDrwSubscriber, Obstinate> binding;
+    VYXIDrwSubscriber_var(factory->CreateReal("Obstacle", 0))->Subscribe();
+  }
+  EXPECT_THROW(VYXSessionUndo::Undo(), VYXError::ThrowSmartPtr);
+  VYXTrace::SetActive("JOV_UNDOOBS", false);
+
+  EXPECT_THAT(log_.TakeTraces(), testing::AllOf(testing::HasSubstr("Ev_ID = ContainerWithoutUndo"),
+                                                testing::HasSubstr("Ev_ID = UndoRedoError")));
+  EXPECT_EQ(probe.FindTransaction(first), nullptr);
   EXPECT_NE(probe.FindTransaction(Transact()), nullptr);
   probe.Unregister();
 }

@@ -64,12 +64,28 @@ TEST_F(NewContainer, IsCreatedOnceWithItsStructure) {
               ElementsAre("ZumlAnndCont", "VYXGEO3D", "WTNGeom", "VYXMFBRP", "VYXDrwDefaultCont"));
   EXPECT_THAT(TypesOf(container, IID_VYXISpecObject), ElementsAre("CatalogManager", "DrwMappingTable"));
   EXPECT_TRUE(VYXITriContRelatives_var(container)->IsAssociated());
+}
 
+TEST_F(NewContainer, TheDefaultSubContainerIsEmptyAndAnswersForItsParent) {
+  const VYXIContainer_var container = session_->NewDrawingContainer();
   const VYXBaseUnknown_var defaultContainer = container->GetMembers(IID_VYXIContainer)[5];
   EXPECT_THAT(TypesOf(defaultContainer, IID_VYXIContainer), ElementsAre());
-  EXPECT_EQ(VYXIDrwAccessContainer_var(defaultContainer)->GetInstanceContainer(IID_VYXIContainer, again.Out()), S_OK);
-  EXPECT_EQ(again, container);
-  EXPECT_EQ(VYXInit_var(defaultContainer)->GetRootContainer(IID_VYXIContainer), container);
+  for (const VYXInit_var& init : {VYXInit_var(container), VYXInit_var(defaultContainer)}) {
+    EXPECT_EQ(init->GetRootContainer(IID_VYXIContainer), container);
+  }
+
+  using Access = VYXIDrwAccessContainer;
+  for (const auto& [operation, type] : {std::pair(&Access::GetInstanceContainer, "VYXDrwCont"),
+                                        {&Access::GetGeometryContainer, "WTNGeom"},
+                                        {&Access::GetAnnotationContainer, "ZumlAnndCont"},
+                                        {&Access::GetTemporaryContainer, "VYXGEO3D"},
+                                        {&Access::GetTopologyContainer, "VYXMFBRP"},
+                                        {&Access::GetStandard, "AnnotationStandard"}}) {
+    VYXBaseUnknown_var found;
+    ASSERT_EQ(std::invoke(operation, *VYXIDrwAccessContainer_var(defaultContainer), CLSID_VYXBaseUnknown, found.Out()),
+              S_OK);
+    EXPECT_STREQ(found->IsA(), type);
+  }
 }
 
 TEST_F(NewContainer, FollowsTheSwitches) {

@@ -19,6 +19,8 @@
 #include <VYXISketch.h>
 #include <VYXIWyvPrintArea.h>
 #include <VYXIWyvViewsContainer.h>
+#include <VYXKzoPrivateSpecToolbox.h>
+#include <VYXSessionUndo.h>
 #include <VYXWyvTolerances.h>
 
 #include "SheetTest.h"
@@ -34,6 +36,7 @@ class ScriptedSheet final : public VYXAppSheet {
  private:
   HRESULT DoHandleSpecificRemove(VYXISpecObject*, int) override { return removal; }
   HRESULT DoHandleLinkToRemovedView(VYXIDftViewMakeUp*, VYXIDrwRelation*) override { return S_OK; }
+  HRESULT AcceptViewWithoutMakeUp() override { return E_FAIL; }
 };
 VYX_DATA_EXTENSION(ScriptedSheet, "Sheet");
 
@@ -115,6 +118,8 @@ TEST_F(Sheet, AnEmptyOrCorruptedSheetAnswersNullViews) {
   ExpectChecks({"Corrupted model", "BOOL IS FALSE"});
   EXPECT_EQ(sheet_->GetMainViewMakeUp(makeUp.Out()), S_OK);
   EXPECT_EQ(makeUp, MakeUpOf(Get("M")));
+  EXPECT_EQ(sheet_->GetBackgroundViewMakeUp(makeUp.Out()), S_OK);
+  EXPECT_EQ(makeUp, MakeUpOf(Get("B")));
 }
 
 TEST_F(Sheet, AnAddedViewIsPlacedConnectedAndAnnounced) {
@@ -161,6 +166,15 @@ TEST_F(Sheet, ARefusedViewChangesNothing) {
   details->AddView(bare, kPosition);
   EXPECT_EQ(container_->CountMembersHere(IID_VYXISpecObject), features) << "The make-up that was made for it stays.";
   EXPECT_EQ(other->GetViewList().Size() + details->GetViewList().Size(), 4);
+}
+
+TEST_F(Sheet, AMakeUpOfAnotherDocumentLeavesBothListsAsTheyWere) {
+  const VYXIDftViewMakeUp_var foreign = MakeUpOf(LooseView("Elsewhere"));
+  StartOver();
+  ASSERT_EQ(VYXKzoPrivateSpecToolbox::SetViewOnMakeup(foreign, NewFeature("View")), S_OK);
+  EXPECT_EQ(sheet_->AddView(foreign, true), E_UNEXPECTED);
+  ExpectChecks({"BOOL IS FALSE"});
+  EXPECT_EQ(Views(), "M B");
 }
 
 TEST_F(Sheet, AMakeUpThatCannotSubscribeStaysOnTheSheet) {
@@ -377,6 +391,13 @@ TEST_F(Sheet, ThePublishedInterfaceTranslates) {
   drawing->GetActiveSheet(current.Out());
   EXPECT_EQ(current, sheet);
 
+  bool isCurrent = false;
+  EXPECT_TRUE(sheet->IsCurrent(&isCurrent) == S_OK && isCurrent);
+  EXPECT_TRUE(VYXIDftSheet_var(AddSheet())->IsCurrent(&isCurrent) == S_OK && !isCurrent);
+  double scale = 0;
+  sheet->SetScale(2);
+  EXPECT_TRUE(sheet->GetScale(&scale) == S_OK && scale == 2);
+
   const double area[] = {1, 2, 3, 4};
   double read[4] = {};
   sheet->SetPrintArea(area);
@@ -467,6 +488,32 @@ TEST_F(Sheet, TheViewsThatFollowARemovedOneAreReleasedUnlessTheHookKeepsThem) {
   Delete(Get("C"));
   EXPECT_TRUE(IsLinked("FollowsC"));
   EXPECT_EQ(TakeTold(), Lines{"its make-up"});
+}
+
+TEST_F(Sheet, AFollowerThatIsRemovedFollowsAgainOnceThatIsUndone) {
+  AddViews("A Follower");
+  Link("Follower", "A");
+  {
+    const VYXUndoTransaction transaction;
+    Delete(Get("Follower"));
+  }
+  EXPECT_EQ(Views(), "M B A");
+  VYXSessionUndo::Undo();
+  Placed("A")->SetOrigin({10, 20});
+  EXPECT_EQ(Placed("Follower")->GetOrigin(), (VYXMathPoint2D{10, 20}));
+}
+
+TEST_F(Sheet, AViewWithoutMakeUpGoesOnlyIfTheHookAcceptsIt) {
+  Named("Bare", NewFeature("View"));
+  VYXISpecObject_var(sheet_)->SetSpecObject(Keys::GetKeySheetViewList(), Get("Bare"));
+  {
+    const ScopedBinding<VYXISpecBehavior, ScriptedSheet> refusing;
+    Delete(Get("Bare"));
+    ExpectChecks({"Unable to find the associated makeup.", "Failed to remove a View", "BOOL IS FALSE"});
+    EXPECT_FALSE(Get("Bare")->IsNull());
+  }
+  Delete(Get("Bare"));
+  EXPECT_EQ(Views(), "M B");
 }
 
 TEST_F(Sheet, ARemovedDetailTakesItsDittosOutOfTheVisualisationFirst) {

@@ -71,6 +71,10 @@ TEST_F(Toolboxes, ListingsAppend) {
   VYXListValVYXBaseUnknown_var members{document_};
   EXPECT_EQ(Model::ListContent(container_, "VYXISheet", members), S_OK);
   EXPECT_THAT(members, ElementsAre(document_, sheet_));
+  VYXListValVYXISpecObject_var components;
+  EXPECT_EQ(Model::ListContent(container_, nullptr, members), E_UNEXPECTED);
+  EXPECT_EQ(Private::ListComponents(sheet_, nullptr, components), E_UNEXPECTED);
+  ExpectChecks({"ON POINTER", "ON POINTER"});
 
   const auto list = VYXMake<VYXIUnknownListImpl>(members);
   EXPECT_EQ(VYXDrwBasicVisitor(list).Visit(drawing_), S_OK);
@@ -88,6 +92,15 @@ TEST_F(Toolboxes, AContainerIsInUseOnceItHoldsADrawing) {
     ASSERT_TRUE(VYXDraftingSession::CreateDrawing(container));
     EXPECT_EQ(Private::GetAvailableDFTContainers(container, containers), 1);
     EXPECT_THAT(containers, ElementsAre(container));
+  }
+}
+
+TEST_F(Toolboxes, OnlyADrawingDocumentIsSearchedForANestedContainerWithAStandard) {
+  for (const auto& [type, found] : {std::pair("VYXDrawing", 1), {"VYXPart", 0}}) {
+    const VYXIFactoryOfContainers_var compound(VYXDocumentServices::New(type)->GetCompoundContainer());
+    const VYXIFactoryOfContainers_var folder(compound->CreateContainer("Folder", ""));
+    for (int i = 0; i < 2; ++i) folder->CreateContainer("VYXDrwCont", "VYXFeatCont");
+    EXPECT_EQ(Private::GetAllDFTContWithStd(folder).Size(), found) << type;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <VYXIUpgradeDrwUpdate.h>
 #include <VYXViewUpgradeContext.h>
 
-VYX_DEFINE_META_CLASS(VYXEViewUpgradeAdapter, Implementation, "VYXNull");
+VYX_IMPLEMENTATION(VYXEViewUpgradeAdapter);
 VYX_REGISTER_INTERFACE(VYXIUpgradeDrwUpdate);
 
 namespace {

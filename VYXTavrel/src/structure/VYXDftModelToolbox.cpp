@@ -82,6 +82,7 @@ HRESULT VYXDftModelToolbox::FindMakeup(IUnknown* view, const IID& iid, IUnknown*
 HRESULT VYXDftModelToolbox::ListContent(const VYXIContainer_var& container, const char* interfaceName,
                                         VYXListValVYXBaseUnknown_var& members) {
   VYX_REQUIRE_HANDLE(container);
+  VYX_REQUIRE_POINTER(interfaceName);
   container->ListMembersHere(interfaceName, members);
   return S_OK;
 }

@@ -98,6 +98,7 @@ bool VYXKzoPrivateSpecToolbox::IsOnCloseContext(VYXBaseUnknown* object) {
 
 HRESULT VYXKzoPrivateSpecToolbox::ListComponents(IUnknown* object, const char* interfaceName,
                                                  VYXListValVYXISpecObject_var& components) {
+  VYX_REQUIRE_POINTER(interfaceName);
   return VYXWyvProtectedServices::ListComponents(object, interfaceName, components);
 }
 

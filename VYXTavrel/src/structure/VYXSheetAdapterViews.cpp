@@ -85,7 +85,10 @@ HRESULT VYXSheetAdapter::Insert(const VYXIDftViewMakeUp_var& makeUp) {
   const int end = attributes->GetListSize(Keys::GetKeySheetViewList()) + 1;
   const int position = view->GetViewType() == VYXDrwViewType::Background ? 2 : end;
   VYX_REQUIRE_OK(attributes->InsertSpecObject(Keys::GetKeySheetViewList(), view, position));
-  VYX_REQUIRE_OK(attributes->InsertSpecObject(Keys::GetKeySheetViewMU(), makeUp, position == end ? 0 : position));
+  if (!VYX_CHECK_OK(attributes->InsertSpecObject(Keys::GetKeySheetViewMU(), makeUp, position == end ? 0 : position))) {
+    attributes->RemovePosition(Keys::GetKeySheetViewList(), position);  // The two lists stay parallel.
+    return E_UNEXPECTED;
+  }
   if (const int current = attributes->GetInteger(Keys::GetKeySheetCurrent_View());
       position != end && current >= position) {
     attributes->SetInteger(Keys::GetKeySheetCurrent_View(), current + 1);
