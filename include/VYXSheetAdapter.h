@@ -100,12 +100,13 @@ class VYX_EXPORT VYXSheetAdapter : public VYXSpecObjectExt {
   bool WithinAcceptedScaleRange(const double& scale);
   void RescaleView(const VYXBaseUnknown_var& view, double factor);
 
-  HRESULT PreprocessRemove(const VYXBaseUnknown_var& child, int onClose, VYXIView_var& current);
+  HRESULT PreprocessRemove(const VYXBaseUnknown_var& child, int onClose);
   HRESULT RemoveViewRelations(VYXIView* view, int onClose);
   void ReleaseFollower(const VYXIDftViewMakeUp_var& makeUp, VYXIView* removed, int onClose);
-  HRESULT UpdateSheetForViewRemoval(VYXIView* view, VYXIView_var& current);
+  HRESULT UpdateSheetForViewRemoval(VYXIView* view);
   void ManageRemove(const VYXBaseUnknown_var& child, int onClose);
-  void KeepView(const VYXIView_var& view, const VYXIView_var& current);
+  int PositionOf(const VYXIView_var& view) const;
+  void CloseGapAt(int position);
 
   VYXJovObservable listeners_{"DRW_SHEET_VIEWS"};
   VYXISheetFrame_var frame_;

@@ -32,9 +32,13 @@ class ScriptedSheet final : public VYXAppSheet {
   VYX_CLASS(ScriptedSheet, VYXAppSheet)
  public:
   static inline HRESULT removal = 1;
+  static inline std::function<void(ScriptedSheet&, VYXISpecObject*)> duringRemoval;
 
  private:
-  HRESULT DoHandleSpecificRemove(VYXISpecObject*, int) override { return removal; }
+  HRESULT DoHandleSpecificRemove(VYXISpecObject* object, int) override {
+    if (const auto action = std::exchange(duringRemoval, nullptr)) action(*this, object);
+    return removal;
+  }
   HRESULT DoHandleLinkToRemovedView(VYXIDftViewMakeUp*, VYXIDrwRelation*) override { return S_OK; }
   HRESULT AcceptViewWithoutMakeUp() override { return E_FAIL; }
 };
@@ -458,6 +462,29 @@ TEST_F(Sheet, AViewThatTheHookKeepsStaysSubscribedAndTheIndexRight) {
   EXPECT_EQ(Views(), "M B U V");
   EXPECT_EQ(Current(), "V");
   EXPECT_EQ(CountedSubscriber::balance, 0);
+}
+
+TEST_F(Sheet, TheCurrentViewStaysRightWhileAHookRemovesViews) {
+  AddViews("T U V W X");
+  sheet_->SetCurrentView(VYXIView_var(Get("W")));
+  const ScopedBinding<VYXISpecBehavior, ScriptedSheet> scripted;
+  ScriptedSheet::duringRemoval = [this](ScriptedSheet&, VYXISpecObject*) {
+    EXPECT_EQ(Current(), "W");
+    Delete(Get("V"));
+  };
+  Delete(Get("U"));
+  EXPECT_EQ(Views(), "M B T W X");
+  EXPECT_EQ(Current(), "W");
+
+  const VYXScopedValue handled(ScriptedSheet::removal, 0);
+  ScriptedSheet::duringRemoval = [](ScriptedSheet& sheet, VYXISpecObject* view) {
+    const VYXIDftViewMakeUp_var makeUp = MakeUpOf(view);
+    sheet.VYXSpecObjectExt::Remove(view, 0);
+    sheet.VYXSpecObjectExt::Remove(makeUp, 0);
+  };
+  Delete(Get("T"));
+  EXPECT_EQ(Views(), "M B W X");
+  EXPECT_EQ(Current(), "W");
 }
 
 TEST_F(Sheet, RemovalNeedsNoRedrawEventAndLeavesOtherSheetsAlone) {

@@ -74,20 +74,23 @@ void VYXSheetAdapter::Remove(const VYXBaseUnknown_var& child, int onClose) {
   // The rules below must not touch a view of another sheet, or one that is gone already.
   if (const VYXISpecObject_var feature(child); feature && !IsEqual(feature->GetFather())) return;
 
-  VYXIView_var current;
-  const HRESULT verdict = PreprocessRemove(child, onClose, current);
+  const HRESULT verdict = PreprocessRemove(child, onClose);
   if (verdict == kKeep) return;
   if (VYX_CHECK_OK(verdict)) ManageRemove(child, onClose);
-  if (const VYXIView_var view(child); view && !view->IsNull() && IsNotBeingRemoved()) KeepView(view, current);
+
+  // A view that stays after all needs the subscription that was withdrawn for it.
+  if (const VYXIView_var view(child); view && !view->IsNull() && IsNotBeingRemoved()) {
+    if (const VYXIDrwSubscriber_var subscriber(MakeUpOf(view)); subscriber) subscriber->Subscribe();
+  }
 }
 
-HRESULT VYXSheetAdapter::PreprocessRemove(const VYXBaseUnknown_var& child, int onClose, VYXIView_var& current) {
+HRESULT VYXSheetAdapter::PreprocessRemove(const VYXBaseUnknown_var& child, int onClose) {
   const VYXIView_var view(child);
   if (!IsNotBeingRemoved() || !view) return S_OK;
   if (view->GetViewType() == VYXDrwViewType::Main) return kKeep;
 
   VYX_REQUIRE_THAT(SUCCEEDED(RemoveViewRelations(view, onClose)), "Failed to remove a View dependancies", E_FAIL);
-  VYX_REQUIRE_THAT(SUCCEEDED(UpdateSheetForViewRemoval(view, current)),
+  VYX_REQUIRE_THAT(SUCCEEDED(UpdateSheetForViewRemoval(view)),
                    "Failed to manage the removal of a View in a context where the Sheet is not being destroyed",
                    E_FAIL);
 
@@ -140,13 +143,13 @@ void VYXSheetAdapter::ReleaseFollower(const VYXIDftViewMakeUp_var& makeUp, VYXIV
   }
 }
 
-HRESULT VYXSheetAdapter::UpdateSheetForViewRemoval(VYXIView* view, VYXIView_var& current) {
+HRESULT VYXSheetAdapter::UpdateSheetForViewRemoval(VYXIView* view) {
   VYX_REQUIRE_POINTER(view);
-  current = GetCurrentView();
+  VYXIView_var current = GetCurrentView();
   VYX_REQUIRE_THAT(current, "We are removing a View whereas this Sheet has no current View", S_OK);
-  const VYXListValVYXISpecObject_var views = GetViewList();
+
   if (current == view) {
-    const VYXIView_var successor = FindSuccessor(views, view);
+    const VYXIView_var successor = FindSuccessor(GetViewList(), view);
     if (VYX_CHECK_THAT(successor, " No view can be set as current")) {
       SetCurrentView(successor);
       current = successor;
@@ -155,22 +158,20 @@ HRESULT VYXSheetAdapter::UpdateSheetForViewRemoval(VYXIView* view, VYXIView_var&
   using Activation = VYXKzoViewActivationToolbox;
   Activation::SetActivationState(current, Activation::VYXKzoActivationMode::Activate,
                                  Activation::VYXKzoActivationState::Silent);
-
-  // From here on the index is the one that holds once the view is gone.
-  const int position = views.Locate(current);
-  VYX_REQUIRE_THAT(position != 0, "Failed to retrieve interface VYXISpecObject on a View.", S_OK);
-  const auto removedBefore = std::count(views.begin(), views.begin() + position, view);
-  return VYXISpecAttrAccess_var(this)->SetInteger(Keys::GetKeySheetCurrent_View(),
-                                                  position - static_cast<int>(removedBefore));
+  return S_OK;
 }
 
 void VYXSheetAdapter::ManageRemove(const VYXBaseUnknown_var& child, int onClose) {
   const VYXISpecObject_var feature(child);
   VYX_REQUIRE_HANDLE(feature, void());
-  const HRESULT goOn = DoHandleSpecificRemove(feature, onClose);
-  if (!VYX_CHECK_OK(goOn) || goOn == S_OK) return;
-
   const VYXIView_var view(child);
+  const int position = PositionOf(view);
+  const HRESULT goOn = DoHandleSpecificRemove(feature, onClose);
+  if (!VYX_CHECK_OK(goOn) || goOn == S_OK) {
+    if (PositionOf(view) == 0) CloseGapAt(position);  // The hook has taken the view out itself.
+    return;
+  }
+
   const VYXIDftViewMakeUp_var makeUp = view ? MakeUpOf(view) : nullptr;
   if (view) {
     VYX_CHECK_THAT(SUCCEEDED(DoRemoveViewElements(view, onClose)), "Failed to remove the view associated elems");
@@ -180,6 +181,8 @@ void VYXSheetAdapter::ManageRemove(const VYXBaseUnknown_var& child, int onClose)
   }
   if (!onClose) DispatchDeletion(feature, this);
 
+  // Only now: the hooks and listeners above may ask for the current view, or remove further views.
+  CloseGapAt(PositionOf(view));
   VYXSpecObjectExt::Remove(child, onClose);
   if (makeUp) VYXSpecObjectExt::Remove(makeUp, onClose);
   VYX_CHECK_THAT(SUCCEEDED(listeners_.InvokeClients(VYXAfterDeleteViewOperation(this, view, onClose))),
@@ -191,11 +194,16 @@ HRESULT VYXSheetAdapter::DoHandleSpecificRemove(VYXISpecObject* object, int) {
   return 1;
 }
 
-/// Takes back what was prepared for the removal of a view that stays after all.
-void VYXSheetAdapter::KeepView(const VYXIView_var& view, const VYXIView_var& current) {
+/// Its position in the view list; 0 without one, and on a sheet that is going away, which keeps no current view.
+int VYXSheetAdapter::PositionOf(const VYXIView_var& view) const {
+  if (!view || !IsNotBeingRemoved()) return 0;
+  return VYXISpecAttrAccess_var(this)->LocateSpecObject(Keys::GetKeySheetViewList(), view);
+}
+
+/// Keeps the current-view index on its view when the entry at that position, if any, leaves the list.
+void VYXSheetAdapter::CloseGapAt(int position) {
+  if (position == 0) return;
   const VYXISpecAttrAccess_var attributes(this);
-  if (current)
-    attributes->SetInteger(Keys::GetKeySheetCurrent_View(),
-                           attributes->LocateSpecObject(Keys::GetKeySheetViewList(), current));
-  if (const VYXIDrwSubscriber_var subscriber(MakeUpOf(view)); subscriber) subscriber->Subscribe();
+  const int current = attributes->GetInteger(Keys::GetKeySheetCurrent_View());
+  if (position <= current) attributes->SetInteger(Keys::GetKeySheetCurrent_View(), current - 1);
 }
