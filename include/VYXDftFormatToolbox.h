@@ -23,7 +23,8 @@ class VYX_EXPORT VYXDftFormatToolbox {
   /// Hands out the drawing's format of that size in the family of its standard; E_FAIL when it has none.
   static HRESULT FindFirstFormatCompliantToPaperSize(VYXIDrawing* drawing, VyxPaperSize size, VYXIDftFormat** format);
 
-  /// Copies the height, the width and the standard family. E_FAIL when one could not be; the others still are.
+  /// Copies the height, the width and the standard family; the target keeps its orientation, and the sizes are turned
+  /// to suit it. E_FAIL when one could not be copied; the others still are.
   static HRESULT DuplicateFormatAttributeValues(VYXIDftFormat* source, VYXIDftCustomFormat* target);
   /// Copies those of a sheet's own format to the drawing's format of the same name. S_FALSE when the format is no
   /// sheet's, or the drawing has none of its name.

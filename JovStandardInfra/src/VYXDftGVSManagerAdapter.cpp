@@ -62,8 +62,9 @@ VYXListValVYXUnicodeString VYXDftGVSManagerAdapter::ListExternalViewStyles() {
   VYXListValVYXUnicodeString names;
   for (const auto& provider : manager->ListExternalStdPropsProviders(kViewStyleType)) {
     DftStdPropsDescr style;
-    if (VYX_CHECK_POINTER(provider) && VYX_CHECK_OK(provider->GetStdPropsCharacteristics(style)))
+    if (VYX_CHECK_POINTER(provider) && VYX_CHECK_OK(provider->GetStdPropsCharacteristics(style))) {
       names.Append(style.name);
+    }
   }
   return names;
 }

@@ -46,8 +46,9 @@ bool VYXDftStdProperties::Accepts(const VYXBaseUnknown* object) const {
 HRESULT VYXDftStdProperties::AssociateComponent(VYXBaseUnknown* component) {
   if (!Accepts(component)) return E_UNEXPECTED;
   VYX_REQUIRE_THAT(!ListAssociatedComponents(component).Contains(component), "Compo already associated", S_OK);
-  if (const VYXIDftStdProperties_var former = FindSetOf(component))
+  if (const VYXIDftStdProperties_var former = FindSetOf(component)) {
     VYX_REQUIRE_OK(former->DissociateComponent(component));
+  }
 
   const VYXIDftStdPropsAssocStorage_var storage(this);
   VYX_REQUIRE_HANDLE(storage);

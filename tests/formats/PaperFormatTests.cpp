@@ -103,6 +103,14 @@ TEST_F(PaperFormats, TheDefaultDependsOnTheKindOfStandard) {
   for (const char* name : {"A3 ISO", "Plate", "Column", "Banner"}) Manager()->RemoveFormat(Listed(name));
   EXPECT_EQ(DefaultFormat(), "Plate 500x400");  // That of the sheet style.
 
+  WriteStandard("Twins", "ISO", 60,
+                "<SheetFormat Name='X' Width='2' Height='1'/><SheetFormat Name='X' Width='4' Height='3'/>"
+                "<Style Type='Sheet' Name='S' GlobalScale='1' ProjectionMethod='First angle' Format='X'/>");
+  StartDrawing("Twins");
+  EXPECT_EQ(DefaultFormat(), "X 2x1");
+  for (int count = 0; count < 2; ++count) Manager()->RemoveFormat(Listed("X"));
+  EXPECT_EQ(DefaultFormat(), "X 4x3");  // Of the standard's two, the later.
+
   StartDrawing("Older");
   Store(Listed("A0 ISO"), 1000, 700, VYXSheetLandscape);
   EXPECT_EQ(DefaultFormat(), "A0 ISO 1000x700");
@@ -192,6 +200,39 @@ TEST_F(PaperFormats, EachConventionStoresAPortraitSheetItsOwnWay) {
     const VYXIDftSheetFormat_var landscape(AddSheet());
     landscape->SetFormat(OwnFormat(sheet_));
     EXPECT_EQ(Shown(landscape), "A3 ISO 420x297 landscape");
+  }
+}
+
+TEST_F(PaperFormats, UnderAnOlderStandardSizesTurnOnTheirWayToAndFromAPortraitSheet) {
+  StartDrawing("Older");
+  const VYXIDftFormat_var poster = AddCustomFormat("Poster", 800, 400);
+  Paper()->SetFormat(poster);
+  Paper()->SetOrientation(VYXSheetPortrait);
+
+  VYXIDftCustomFormat_var(OwnFormat(sheet_))->SetCustomFormatHeight(900);
+  EXPECT_EQ(Raw(poster), "Poster 900x400 1");
+  Paper()->SetFormat(poster);
+  EXPECT_EQ(Shown(sheet_), "Poster 400x900 portrait");
+
+  VYXIDftCustomFormat_var modelled;
+  Manager()->CreateCustomFormat("Modelled", modelled.Out(), OwnFormat(sheet_));
+  EXPECT_EQ(Raw(modelled), "Modelled 900x400 1");
+
+  VYXIFormatable_var(OwnFormat(sheet_))->DuplicateFrom(Listed("A3 ISO"));
+  EXPECT_EQ(Shown(sheet_), "Poster 297x420 portrait");
+  EXPECT_EQ(Raw(poster), "Poster 420x297 1");
+}
+
+TEST_F(PaperFormats, APortraitSheetCanTakeThePaperOfOneUnderTheOtherConvention) {
+  for (const auto& [from, to] : {std::pair("ISO", "Older"), {"Older", "ISO"}}) {
+    StartDrawing(from);
+    Paper()->SetFormatByName("A3 ISO");
+    Paper()->SetOrientation(VYXSheetPortrait);
+    const VYXIDftFormat_var foreign = OwnFormat(sheet_);
+    StartDrawing(to);
+    Paper()->SetOrientation(VYXSheetPortrait);
+    EXPECT_EQ(Paper()->SetFormat(foreign), S_OK);
+    EXPECT_EQ(Shown(sheet_), "A3 ISO 297x420 portrait") << from << " to " << to;
   }
 }
 
@@ -308,6 +349,21 @@ TEST_F(PaperFormats, AFormatThatCannotBeMadeOrFilledLeavesNothingBehind) {
 
   Manager()->ApplyFormatsToSheets(false);
   ExpectChecks({"ON POINTER", "Width could not be retrieved", "Format could not be synchronized"});
+}
+
+TEST_F(PaperFormats, AFormatThatASheetHasGivenUpRefusesEveryCall) {
+  Paper()->SetFormat(AddCustomFormat("Poster", 800, 400));
+  const VYXIDftFormat_var old = OwnFormat(sheet_);
+  Paper()->SetFormatByName("A3 ISO");
+  const std::string before = Describe();
+
+  double width = 0;
+  EXPECT_TRUE(FAILED(old->GetFormatWidth(width)));
+  EXPECT_TRUE(FAILED(VYXIDftCustomFormat_var(old)->SetCustomFormatWidth(900)));
+  EXPECT_TRUE(FAILED(VYXIDftCustomFormat_var(old)->SetCustomFormatName("Bill")));
+  EXPECT_TRUE(FAILED(Paper()->SetFormat(old)));
+  ExpectCheckAmongOthers("doesnt have the requested");
+  EXPECT_EQ(Describe(), before);
 }
 
 class SizeOnly final : public VYXIDftFormat {

@@ -178,6 +178,41 @@ TEST_F(StandardImport, AContainerThatCannotBeWrittenFailsTheImportOnceTheOthersA
   EXPECT_EQ(Shown(sheet_), "A0 JIS 1189x841 landscape");
 }
 
+/// A standard feature that cannot be given a parent.
+class Orphan final : public VYXIDrwStandard {
+  VYX_CLASS(Orphan, VYXIDrwStandard)
+
+  HRESULT GetName(wchar_t** name) const override { return Real()->GetName(name); }
+  HRESULT GetParentName(wchar_t** name) const override { return Real()->GetParentName(name); }
+  int GetVersion() const override { return Real()->GetVersion(); }
+  HRESULT SetName(const wchar_t* name) override { return Real()->SetName(name); }
+  HRESULT SetParentName(const wchar_t*) override { return E_FAIL; }
+  HRESULT Update() override { return S_OK; }
+  HRESULT GetValueInfo(const VYXUnicodeString&, VYXStdValueType&, int&) const override { return E_FAIL; }
+  HRESULT GetString(const VYXUnicodeString&, int, VYXUnicodeString&) const override { return E_FAIL; }
+  HRESULT GetInteger(const VYXUnicodeString&, int, int&) const override { return E_FAIL; }
+  HRESULT GetReal(const VYXUnicodeString&, int, double&) const override { return E_FAIL; }
+
+  /// The application's extension, which still serves the interfaces that this one derives from.
+  VYXIDrwStandard_var Real() const { return static_cast<VYXIDrwStandard*>(VYXIDftStandard_var(GetImpl()).Get()); }
+};
+VYX_CODE_EXTENSION(Orphan, "DrwStandard");
+
+TEST_F(StandardImport, ANameThatCannotBeWrittenFailsTheImportAndTakesBackThatOfOneContainer) {
+  const VYXIContainer_var second = AddLayoutContainer();
+  const std::string before = Describe();
+  const ScopedBinding<VYXIDrwStandard, Orphan> binding;
+
+  EXPECT_EQ(Force("JIS"), E_UNEXPECTED);
+  EXPECT_EQ(Toolbox::SmartInitializeDftStandard(second), E_UNEXPECTED);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_THAT(heard_, ElementsAre("before switch: ISO ISO 130", "before switch: ISO ISO 130"));
+
+  EXPECT_EQ(SwitchTo("JIS"), E_UNEXPECTED);
+  ExpectCheckAmongOthers("Internal error");
+  EXPECT_THAT(heard_.back(), HasSubstr("after switch"));
+}
+
 TEST_F(StandardImport, AStandardCanBeTakenFromAnotherDocumentWithoutItsFile) {
   const VYXIContainer_var source = VYXGetContainerOf(session_->NewDrawing("JIS"));
   const VYXIContainer_var older = VYXGetContainerOf(session_->NewDrawing("Newer"));
@@ -418,6 +453,16 @@ TEST_F(StandardFeature, OneThatIsGoneIsReplacedAndNamedAfterTheOlderAnnotationsS
   ExpectChecks({"Corrupted data"});
 }
 
+/// Makes the representations of the type "Shape" elements of a drawing.
+class GovernedShape final : public VYXIDftElementWithStandard {
+  VYX_CLASS(GovernedShape, VYXIDftElementWithStandard)
+ public:
+  static inline VYXIDftStandardManager* governor;
+
+  HRESULT GetElementStandard(VYXIDftStandard** standard) override { return governor->GetStandard(standard); }
+};
+VYX_CODE_EXTENSION(GovernedShape, "Shape");
+
 TEST_F(StandardFeature, OutsideDrawingsAndPartsItIsThatOfThePLMRepresentation) {
   const VYXIContainer_var container = session_->NewDrawingContainer("VYXProduct");
   const VYXIDftStandardManager_var manager(container);
@@ -428,6 +473,12 @@ TEST_F(StandardFeature, OutsideDrawingsAndPartsItIsThatOfThePLMRepresentation) {
                               VYXILinkableObject_var(container)->GetDocument());
   EXPECT_EQ(manager->GetStandard(standard.Out()), E_UNEXPECTED);  // This representation has none.
   ExpectChecks({"NULL handler", "NULL handler"});
+
+  const VYXIDftStandardManager_var governor(container_);
+  GovernedShape::governor = governor;
+  const ScopedBinding<VYXIDftElementWithStandard, GovernedShape> binding;
+  EXPECT_EQ(manager->GetStandard(standard.Out()), S_OK);
+  EXPECT_EQ(standard, StandardOf(container_));
 }
 
 TEST_F(StandardFeature, AStrictSessionLogsOneThatVanished) {

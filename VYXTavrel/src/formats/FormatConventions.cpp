@@ -18,16 +18,16 @@ HRESULT SwapFormatSizes(VYXIKzoPrivateDrwFormat& format) {
   return S_OK;
 }
 
-HRESULT TurnCopiedSizes(VYXIKzoPrivateDrwFormat& source, VYXIKzoPrivateDrwFormat& copy) {
-  int from = VYXSheetLandscape;
-  int to = VYXSheetLandscape;
-  VYX_PROPAGATE(source.GetOrientation(from));
-  VYX_PROPAGATE(copy.GetOrientation(to));
-  if ((from == VYXSheetPortrait) == (to == VYXSheetPortrait)) return S_OK;
-
+bool StoresUpright(VYXIKzoPrivateDrwFormat& format) {
+  int orientation = VYXSheetLandscape;
+  if (FAILED(format.GetOrientation(orientation)) || orientation != VYXSheetPortrait) return false;
   bool newer = false;
-  VYX_PROPAGATE(VYXDftStandardToolbox::IsPostR14EmbededStandard(&copy, newer));
-  return newer ? S_OK : SwapFormatSizes(copy);
+  VYXDftStandardToolbox::IsPostR14EmbededStandard(&format, newer);
+  return !newer;
+}
+
+HRESULT TurnCopiedSizes(VYXIKzoPrivateDrwFormat& source, VYXIKzoPrivateDrwFormat& copy) {
+  return StoresUpright(source) == StoresUpright(copy) ? S_OK : SwapFormatSizes(copy);
 }
 
 HRESULT ConvertSheetFormats(const VYXISpecObject_var& root, HRESULT (VYXIKzoPrivateDrwFormat::*convert)()) {

@@ -9,7 +9,11 @@
 /// Exchanges the width and the height. A failure changes neither.
 HRESULT SwapFormatSizes(VYXIKzoPrivateDrwFormat& format);
 
-/// After the sizes of a format went into a sheet's copy: under the older convention, turns them as the copy lies.
+/// Whether it is a portrait format under the older convention. Sizes trade places on their way between a format that
+/// is and one that is not.
+bool StoresUpright(VYXIKzoPrivateDrwFormat& format);
+
+/// After the sizes of a format went into a sheet's copy: turns them as the copy stores them.
 HRESULT TurnCopiedSizes(VYXIKzoPrivateDrwFormat& source, VYXIKzoPrivateDrwFormat& copy);
 
 /// Converts the copies of all the sheets of a drawing, hidden ones included. One that fails is logged, stops none of

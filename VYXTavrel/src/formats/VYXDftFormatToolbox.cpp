@@ -3,8 +3,8 @@
 #include <VYXIDftElementWithStandard.h>
 #include <VYXIDrawing.h>
 #include <VYXIDrwFormatManager.h>
-#include <VYXIKzoPrivateDrwFormat.h>
 
+#include "FormatConventions.h"
 #include "PredefinedFormats.h"
 
 HRESULT VYXDftFormatToolbox::GetPaperSizeFromFormatName(const VYXUnicodeString& name, VyxPaperSize& size) {
@@ -35,7 +35,8 @@ HRESULT VYXDftFormatToolbox::GetDrawingParentStandardName(VYXIDrawing* drawing, 
   const VYXIDftElementWithStandard_var element(drawing);
   VYXIDftStandard_var standard;
   VYXWideText parent;
-  if (!element || FAILED(element->GetElementStandard(standard.Out())) || FAILED(standard->GetParentName(parent.Out()))) {
+  if (!element || FAILED(element->GetElementStandard(standard.Out())) ||
+      FAILED(standard->GetParentName(parent.Out()))) {
     return E_FAIL;
   }
   name = parent.Text();
@@ -67,11 +68,13 @@ HRESULT VYXDftFormatToolbox::DuplicateFormatAttributeValues(VYXIDftFormat* sourc
   double height = 0;
   double width = 0;
   VYXUnicodeString family;
-  const bool hasHeight = SUCCEEDED(source->GetFormatHeight(height));
-  const bool hasWidth = SUCCEEDED(source->GetFormatWidth(width));
+  const bool turned = StoresUpright(*from) != StoresUpright(*to);
+  const bool hasHeight = SUCCEEDED(turned ? source->GetFormatWidth(height) : source->GetFormatHeight(height));
+  const bool hasWidth = SUCCEEDED(turned ? source->GetFormatHeight(width) : source->GetFormatWidth(width));
   const bool hasFamily = SUCCEEDED(from->GetStandard(family));
 
-  bool copied = VYX_CHECK_THAT(hasHeight && SUCCEEDED(target->SetCustomFormatHeight(height)), "Cant duplicate format height");
+  bool copied =
+      VYX_CHECK_THAT(hasHeight && SUCCEEDED(target->SetCustomFormatHeight(height)), "Cant duplicate format height");
   copied &= VYX_CHECK_THAT(hasWidth && SUCCEEDED(target->SetCustomFormatWidth(width)), "Cant duplicate format width");
   copied &= VYX_CHECK_THAT(hasFamily && SUCCEEDED(to->SetStandard(family)), "Cant duplicate format standard");
 

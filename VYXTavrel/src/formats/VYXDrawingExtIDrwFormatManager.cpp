@@ -84,7 +84,8 @@ HRESULT VYXDrawingExtIDrwFormatManager::RemoveFormat(IUnknown* format) {
   return VYXDftModelToolbox::DeleteSpec(format);
 }
 
-HRESULT VYXDrawingExtIDrwFormatManager::FindFormatByName(const VYXUnicodeString& wanted, const IID& iid, void** result) {
+HRESULT VYXDrawingExtIDrwFormatManager::FindFormatByName(const VYXUnicodeString& wanted, const IID& iid,
+                                                         void** result) {
   VYX_REQUIRE_POINTER(result);
   const VYXListValVYXISpecObject_var entries = VYXISpecObject_var(this)->GetSpecObjects(FormatListKey());
   VYX_CHECK_THAT(!entries.IsEmpty(), "Problem while retrieving the list of formats");
@@ -134,14 +135,16 @@ HRESULT VYXDrawingExtIDrwFormatManager::CreateCustomFormat(const VYXUnicodeStrin
   return Enlist(feature, IID_VYXIDftCustomFormat, reinterpret_cast<void**>(result));
 }
 
-void VYXDrawingExtIDrwFormatManager::GiveDefaultSize(VYXIDftCustomFormat& custom, VYXIKzoPrivateDrwFormat& format) const {
+void VYXDrawingExtIDrwFormatManager::GiveDefaultSize(VYXIDftCustomFormat& custom,
+                                                     VYXIKzoPrivateDrwFormat& format) const {
   const VYXIDrawing_var drawing(this);
   const VYXISheet_var sheet = drawing ? drawing->GetCurrentSheet() : nullptr;
   VYXDrwStdSheetFormat size;
   if (!sheet || FAILED(VYXDftStandardToolbox::GetDefaultSheetFormat(sheet, size))) {
     size = {.width = kCustomWidth, .height = kCustomHeight};
   }
-  VYX_CHECK_THAT(SUCCEEDED(custom.SetCustomFormatWidth(size.width)) && SUCCEEDED(custom.SetCustomFormatHeight(size.height)) &&
+  VYX_CHECK_THAT(SUCCEEDED(custom.SetCustomFormatWidth(size.width)) &&
+                     SUCCEEDED(custom.SetCustomFormatHeight(size.height)) &&
                      SUCCEEDED(format.SetOrientationsType(size.orientationsType)) && ShowInLandscape(format),
                  "A valuation of a format attribute failed");
 }
@@ -173,7 +176,8 @@ HRESULT VYXDrawingExtIDrwFormatManager::AddStandardFormat(const VYXDrwStdSheetFo
                      SUCCEEDED(format->SetOrientationsType(record.orientationsType)),
                  kNotValuated);
   VYX_CHECK_THAT(ShowInLandscape(*format), kNotValuated);
-  if (VYXUnicodeString parent; SUCCEEDED(VYXDftFormatToolbox::GetDrawingParentStandardName(VYXIDrawing_var(this), parent))) {
+  if (VYXUnicodeString parent;
+      SUCCEEDED(VYXDftFormatToolbox::GetDrawingParentStandardName(VYXIDrawing_var(this), parent))) {
     VYX_CHECK_THAT(SUCCEEDED(format->SetStandard(parent)), kNotValuated);
   }
   return Enlist(feature, IID_VYXIDftFormat, reinterpret_cast<void**>(result));
@@ -184,7 +188,8 @@ HRESULT VYXDrawingExtIDrwFormatManager::CreateFormatsFromPrinterForms() {
   for (const VYXPrintForm& form : VYXPrintForm::GetStandardForms()) {
     if (form.IsARoll() || !AddPrinterFormat(form.GetUnicodeName(), form)) continue;
     added = true;
-    if (VYXUnicodeString twin; SUCCEEDED(VYXKzoOldFormatToolbox::ConvertISOFormatNameToJIS(form.GetUnicodeName(), twin))) {
+    if (VYXUnicodeString twin;
+        SUCCEEDED(VYXKzoOldFormatToolbox::ConvertISOFormatNameToJIS(form.GetUnicodeName(), twin))) {
       AddPrinterFormat(twin, form);
     }
   }
@@ -225,7 +230,8 @@ bool VYXDrawingExtIDrwFormatManager::ApplyFormatToSheet(VYXIDftSheetFormat& shee
   VYX_REQUIRE_THAT(SUCCEEDED(own->GetFormatName(name)), "The format name could not be retrieved", false);
   if (!Survives(name, upgrade)) return ApplyDefaultFormat(sheet);
 
-  if (VYXIKzoPrivateDrwFormat_var listed; SUCCEEDED(FindFormatByName(name, IID_VYXIKzoPrivateDrwFormat, listed.Out()))) {
+  if (VYXIKzoPrivateDrwFormat_var listed;
+      SUCCEEDED(FindFormatByName(name, IID_VYXIKzoPrivateDrwFormat, listed.Out()))) {
     VYX_CHECK_THAT(SUCCEEDED(VYXKzoOldFormatToolbox::CopyFormatSizeAndOrientationsType(listed, own)) &&
                        SUCCEEDED(TurnCopiedSizes(*listed, *own)),
                    "Format could not be synchronized");
@@ -247,7 +253,8 @@ bool VYXDrawingExtIDrwFormatManager::Survives(const VYXUnicodeString& name, bool
   VYXUnicodeString family;
   VYXUnicodeString parent;
   return SUCCEEDED(VYXKzoOldFormatToolbox::GetStandardNameFromFormatName(name, family)) &&
-         SUCCEEDED(VYXDftFormatToolbox::GetDrawingParentStandardName(VYXIDrawing_var(this), parent)) && family == parent;
+         SUCCEEDED(VYXDftFormatToolbox::GetDrawingParentStandardName(VYXIDrawing_var(this), parent)) &&
+         family == parent;
 }
 
 bool VYXDrawingExtIDrwFormatManager::ApplyDefaultFormat(VYXIDftSheetFormat& sheet) {
@@ -261,14 +268,14 @@ void VYXDrawingExtIDrwFormatManager::KeepAsCustomFormat(VYXIKzoPrivateDrwFormat&
   const VYXIDftDrawingFormats_var formats(this);
   VYX_REQUIRE_THAT(formats, "Failed to retrieve VYXIDftDrawingFormats on the DrwDrawing.", void());
   VYXIDftCustomFormat_var custom;
-  const HRESULT created = formats->CreateCustomFormat(name, custom.Out(), &own);
-  VYX_REQUIRE_THAT(SUCCEEDED(created), "Failed to create a custom format.", void());
-  if (created == S_OK) VYX_CHECK_OK(TurnCopiedSizes(own, *VYXIKzoPrivateDrwFormat_var(custom)));
+  VYX_REQUIRE_THAT(SUCCEEDED(formats->CreateCustomFormat(name, custom.Out(), &own)),
+                   "Failed to create a custom format.", void());
   VYX_CHECK_THAT(SUCCEEDED(own.SetFormatName(name)), "Format name can not be updated");
 }
 
 HRESULT VYXDrawingExtIDrwFormatManager::UpgradeFormats() {
-  bool upgraded = VYX_CHECK_THAT(SUCCEEDED(UpgradeDrawingFormats()), "Failed to upgrade the formats under the drwdrawing.");
+  bool upgraded =
+      VYX_CHECK_THAT(SUCCEEDED(UpgradeDrawingFormats()), "Failed to upgrade the formats under the drwdrawing.");
   upgraded &= VYX_CHECK_THAT(SUCCEEDED(UpgradeSheetFormats()), "Failed to upgrade the formats under the sheets.");
   return upgraded ? S_OK : E_FAIL;
 }
