@@ -88,11 +88,12 @@ VYX_CODE_EXTENSION(AppSheetPasteTarget, "Sheet", "Sheet2DL");
 VYX_BIND_BOA(VYXIPasteTarget, AppSheetPasteTarget);
 
 /// Annotations and pictures register in a view or a sub-sketch. In a detail they are elements like any other, so that
-/// its dittos show them.
+/// its dittos show them. Views belong on sheets.
 class AppViewPasteTarget final : public VYXSktPasteTarget {
   VYX_CLASS(AppViewPasteTarget, VYXSktPasteTarget)
  public:
   HRESULT Receive(const VYXBaseUnknown_var& copy, std::string_view formerAttribute) override {
+    if (VYXAnswers(copy, IID_VYXIView) || VYXAnswers(copy, IID_VYXIDftViewMakeUp)) return E_FAIL;
     const VYXI2DDetail_var host(VYXJovProtectedServices::SearchInterface(this, IID_VYXI2DDetail));
     if (host && WouldContainItself(host, copy)) return E_FAIL;
 

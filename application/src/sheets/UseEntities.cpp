@@ -23,7 +23,7 @@ class DrawingUseEntity final : public VYXDrawingExtIUseEntityAdapter {
 
   HRESULT IsWyvUpToDate(bool& upToDate) const override {
     upToDate = std::ranges::all_of(VYXIDrawing_var(this)->GetSheetList(),
-                                   [](const VYXIWyvUseEntity_var& sheet) { return sheet->IsUpToDate(); });
+                                   [](const VYXIWyvUseEntity_var& sheet) { return !sheet || sheet->IsUpToDate(); });
     return S_OK;
   }
   HRESULT UpdateWyvComponent() override { return UpdateAll(VYXIDrawing_var(this)->GetSheetList()); }

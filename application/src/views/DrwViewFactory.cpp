@@ -1,3 +1,4 @@
+#include <VYXDftModelToolbox.h>
 #include <VYXFactoryAdapterToolbox.h>
 #include <VYXJovViewFactoryAdapter.h>
 
@@ -8,7 +9,13 @@ class DrwViewFactory : public VYXJovViewFactoryAdapter {
  public:
   HRESULT CreateView(const VYXDrwViewType& type, VYXBaseUnknown_var& view) override {
     const VYXScopedValue creating(type_, type);
-    return CreateViewModel(type, view);
+    const VYXScopedValue forgetting(feature_, VYXIView_var());
+    const HRESULT result = CreateViewModel(type, view);
+    if (FAILED(result) && feature_) {  // For one, when the standard has no name for it.
+      if (const VYXISpecObject_var makeUp = MakeUpFeatureOf(feature_)) VYXDftModelToolbox::DeleteSpec(makeUp);
+      VYXDftModelToolbox::DeleteSpec(feature_);
+    }
+    return result;
   }
 
   /// A view can get its ident only once it is in a drawing.
@@ -28,13 +35,15 @@ class DrwViewFactory : public VYXJovViewFactoryAdapter {
     return type != Auxiliary && type != Section && type != SectionCut && type != Detail && type != Axonometric;
   }
 
-  VYXIView_var CreateViewFeature() override { return NewDraftingFeature(StartUpFor(type_), GetCont()); }
+  VYXIView_var CreateViewFeature() override { return feature_ = NewDraftingFeature(StartUpFor(type_), GetCont()); }
   HRESULT InitViewFeature(VYXIView_var& view) override { return CreateViewMakeUpHelper(view, "ViewMakeUp"); }
   HRESULT CompleteViewFeature(VYXIView_var& view) override {
     return VYXFactoryAdapterToolbox::FinishViewProperties(VYXISpecObject_var(view));
   }
 
-  VYXDrwViewType type_ = VYXDrwViewType::Untyped;  ///< Of the view that is being created.
+  // The view that is being created.
+  VYXDrwViewType type_ = VYXDrwViewType::Untyped;
+  VYXIView_var feature_;
 };
 
 VYX_CODE_EXTENSION(DrwViewFactory, "Sheet");

@@ -32,7 +32,7 @@ class Reader {
     if (version != kFormatVersion) {
       Fail(root, VYXFormatText("format version %d, where this release reads version %d", version, kFormatVersion));
     }
-    const std::string type = Text(root.attribute("type"));
+    const std::string type = HolderType(root, "type");
     if (type.empty() || type == VYXDocument::kClipboardType) Fail(root, "no valid document type");
 
     document_ = VYXMake<Document>(type);
@@ -79,6 +79,16 @@ class Reader {
     return text;
   }
 
+  /// The late type of a document or a container. Extensions are bound by name, and those of one kind of object must
+  /// not be given another.
+  std::string HolderType(pugi::xml_node node, const char* attribute) const {
+    const std::string type = Text(node.attribute(attribute));
+    const bool ofFeatures = type == "VYXSpecObject" || Feature::FindStartUp(type) != nullptr;
+    const bool ofOtherHolder = document_ ? document_->IsAKindOf(type) : type == "VYXContainer";
+    if (ofFeatures || ofOtherHolder) Fail(node, VYXFormatText("\"%.40s\" is the type of another kind of object", type));
+    return type;
+  }
+
   /// The identifier of a member, which is above that of the one before it.
   static unsigned NextId(pugi::xml_node node, unsigned& last) {
     const auto id = Parse<unsigned>(node, node.attribute("id").value());
@@ -100,7 +110,7 @@ class Reader {
       } else if (Is(node, "container")) {
         const unsigned id = NextId(node, lastContainer);
         const VYXHandle<Container> subContainer = container.RestoreSubContainer(
-            Text(node.attribute("type")), Text(node.attribute("super")), Text(node.attribute("name")), id);
+            HolderType(node, "type"), HolderType(node, "super"), Text(node.attribute("name")), id);
         if (!subContainer) Fail(node, "a container has no type");
         members_.push_back({id, nullptr, node});
         ReadContent(node, *subContainer, depth + 1);

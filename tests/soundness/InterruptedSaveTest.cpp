@@ -1,0 +1,109 @@
+#include <VYXDocumentServices.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "DrawingTest.h"
+#include "Trials.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// A file that holds a drawing as it was, and that drawing, which has grown since.
+class InterruptedSave : public DrawingTest {
+ protected:
+  InterruptedSave() {
+    old_ = SaveAndRead();
+    drawing_->SetComment(std::string(1 << 18, 'x'));  // Most of a save's time then goes to the file.
+    new_ = SaveAndRead();
+  }
+
+  void RestoreOldFile() const {
+    fs::remove_all(path_.parent_path());
+    fs::create_directory(path_.parent_path());
+    std::ofstream(path_, std::ios::binary) << old_;
+  }
+
+  std::string Read() const { return (std::ostringstream() << std::ifstream(path_, std::ios::binary).rdbuf()).str(); }
+  int CountFiles() const { return std::distance(fs::directory_iterator(path_.parent_path()), {}); }
+
+  /// Saves in a child process, after preparing it. The child's exit code is 0 for success and 1 for a failure that is
+  /// logged with the path.
+  pid_t StartSave(const std::function<void()>& prepare) {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child > 0) return child;
+    prepare();
+    if (SUCCEEDED(VYXDocumentServices::SaveAs(document_, path_))) std::_Exit(0);
+    std::_Exit(testing::Value(TakeLog(), testing::ElementsAre(testing::HasSubstr(path_.native()))) ? 1 : 2);
+  }
+
+  static int Wait(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+
+  /// Waits until the child has touched the folder, in whatever way.
+  void AwaitFirstWrite() const {
+    std::error_code missing;
+    while (CountFiles() == 1 && fs::file_size(path_, missing) == old_.size()) std::this_thread::yield();
+  }
+
+  const fs::path path_ = TemporaryPath("saved/interrupted.drawing");
+  std::string old_;
+  std::string new_;
+
+ private:
+  std::string SaveAndRead() {
+    RestoreOldFile();
+    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+    return Read();
+  }
+};
+
+TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
+  int olds = 0, news = 0, finished = 0;
+  RunTrials(RunSize(40), [&](Random& random) {
+    // A save that ends before its kill does not count: it is tried again with less time.
+    for (auto delay = std::chrono::microseconds(random.Below(2 << random.Below(12)));; delay /= 2, ++finished) {
+      RestoreOldFile();
+      const pid_t child = StartSave([] {});
+      AwaitFirstWrite();
+      for (const Clock::time_point end = Clock::now() + delay; Clock::now() < end;) std::this_thread::yield();
+      kill(child, SIGKILL);
+      if (WIFSIGNALED(Wait(child))) break;
+    }
+    const std::string content = Read();
+    ASSERT_TRUE(content == old_ || content == new_) << "The file has " << content.size() << " bytes.";
+    ++(content == old_ ? olds : news);
+
+    // What the killed save left behind is not in the way of the next.
+    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+    EXPECT_TRUE(Read() == new_);
+  });
+  std::cout << VYXFormatText("%d kills left the old file and %d the new; %d came too late\n", olds, news, finished);
+}
+
+TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
+  RunTrials(RunSize(20), [&](Random& random) {
+    RestoreOldFile();
+    const rlim_t room = random.Among({std::size_t{0}, new_.size() - 1, random.Below(new_.size())});
+    const int status = Wait(StartSave([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{room, room};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }));
+    EXPECT_EQ(status, W_EXITCODE(1, 0));
+    EXPECT_TRUE(Read() == old_);
+    EXPECT_EQ(CountFiles(), 1);
+  });
+}
+
+}  // namespace

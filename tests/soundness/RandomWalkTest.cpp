@@ -1,0 +1,173 @@
+#include <VYXDocumentServices.h>
+#include <VYXKzoDetailServices.h>
+#include <VYXSessionUndo.h>
+
+#include "Edits.h"
+#include "Inspection.h"
+#include "SessionTest.h"
+#include "TestStandards.h"
+
+namespace {
+
+/// Walks over the public operations on two documents. The walk goes in episodes, each in a new session, which keeps
+/// the model small and lets a failure be repeated alone.
+class RandomWalk : public SessionTest {
+ protected:
+  static constexpr int kStepsOfAnEpisode = 100;
+
+  void WalkEpisode(Random& random) {
+    StartSession(random);
+    for (int step = 0; step < kStepsOfAnEpisode && !HasFailure(); ++step) {
+      Step(random);
+      ExpectChecks({});
+    }
+    if (!HasFailure()) UndoEverything();
+    EXPECT_FALSE(HasFailure()) << "The steps were:\n" << steps_;
+  }
+
+  /// How often each kind of step has changed something.
+  std::map<std::string, int> effects_{{"undo", 0}, {"redo", 0}, {"abort", 0}, {"save and reopen", 0}};
+
+ private:
+  /// The descriptions of the two documents.
+  using Models = std::array<std::string, 2>;
+
+  void StartSession(Random& random) {
+    if (VYXKzoDetailServices::IsLightWeightModeActivated()) VYXKzoDetailServices::DeActivateLightWeightMode();
+    session_.emplace();
+    UseTestStandards();
+    if (random.OneIn(4)) VYXKzoDetailServices::ActivateLightWeightMode();
+    drawings_[0] = session_->NewDrawing(random.Among({"ISO", "Older", "Newer"}));
+    drawings_[1] = random.OneIn(4) ? session_->NewLayout() : session_->NewDrawing("ANSI");
+    clipboard_.RemoveAll();
+    for (const VYXIDrawing_var& drawing : drawings_) {
+      Workbench bench{random, drawing, nullptr, clipboard_};
+      Furnish(bench);
+    }
+    steps_.clear();
+    StartHistory();
+  }
+
+  void TearDown() override {
+    if (VYXKzoDetailServices::IsLightWeightModeActivated()) VYXKzoDetailServices::DeActivateLightWeightMode();
+  }
+
+  void Step(Random& random) {
+    const std::size_t percent = random.Below(100);
+    if (percent < 7) return Undo();
+    if (percent < 8) return SaveAndReopen(random.Below(2));
+    if (percent < 40 && present_ + 1 < history_.size()) return Redo();
+    TryEdit(random, /*abort=*/percent >= 98);
+  }
+
+  void TryEdit(Random& random, bool abort) {
+    const Edit& edit = ChooseEdit(random);
+    const std::size_t edited = random.Below(2);
+    steps_ += VYXFormatText("%s in drawing %d%s\n", edit.name, edited, abort ? ", and abort" : "");
+
+    VYXSessionUndo::OpenTransaction();
+    history_.resize(present_ + 1);
+    try {
+      Workbench bench{random, drawings_[edited], drawings_[1 - edited], clipboard_};
+      edit.apply(bench);
+    } catch (const NothingToChoose&) {
+    }
+
+    // The other document must not change, which the next undo or reopening shows.
+    Models models = history_[present_];
+    models[edited] = Describe(edited);
+    if (models == history_[present_]) {
+      EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
+    } else if (abort) {
+      EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
+      ExpectModels(history_[present_]);
+      ++effects_["abort"];
+    } else {
+      EXPECT_EQ(VYXSessionUndo::CloseTransaction(), S_OK);
+      ExpectSoundModel(drawings_[edited]);
+      history_.push_back(std::move(models));
+      ++present_;
+      ++effects_[edit.name];
+    }
+  }
+
+  void Undo() {
+    steps_ += "undo\n";
+    ASSERT_EQ(VYXSessionUndo::Undo(), present_ > 0 ? S_OK : S_FALSE);
+    if (present_ == 0) return;
+    ExpectModels(history_[--present_]);
+    ++effects_["undo"];
+  }
+
+  void Redo() {
+    steps_ += "redo\n";
+    ASSERT_EQ(VYXSessionUndo::Redo(), S_OK);
+    ExpectModels(history_[++present_]);
+    ++effects_["redo"];
+  }
+
+  void UndoEverything() {
+    steps_ += "undo everything\n";
+    for (std::size_t i = 0; i < present_; ++i) ASSERT_EQ(VYXSessionUndo::Undo(), S_OK);
+    ExpectModels(history_.front());
+    EXPECT_EQ(Appearances(), firstAppearances_);
+    ExpectChecks({});
+  }
+
+  /// Closing a document ends the history, so that is first run through to its start and back.
+  void SaveAndReopen(std::size_t which) {
+    const std::string appearances = Appearances();
+    UndoEverything();
+    steps_ += VYXFormatText("redo everything, then save and reopen drawing %d\n", which);
+    for (std::size_t i = 0; i < present_; ++i) ASSERT_EQ(VYXSessionUndo::Redo(), S_OK);
+    ExpectModels(history_[present_]);
+
+    const std::string path = TemporaryPath("walk.drawing");
+    VYXDocument_var document = DocumentOf(drawings_[which]);
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document, path), S_OK);
+    ASSERT_EQ(VYXDocumentServices::Close(document), S_OK);
+    ASSERT_EQ(VYXDocumentServices::Open(path, document), S_OK);
+    drawings_[which] = VYXDraftingSession::GetDrawing(document);
+
+    ExpectModels(history_[present_]);
+    StartHistory();
+    EXPECT_EQ(firstAppearances_, appearances);
+    ++effects_["save and reopen"];
+  }
+
+  void StartHistory() {
+    VYXSessionUndo::Reset();
+    firstAppearances_ = Appearances();
+    history_ = {{Describe(0), Describe(1)}};
+    for (const VYXIDrawing_var& drawing : drawings_) ExpectSoundModel(drawing);
+    present_ = 0;
+  }
+
+  std::string Describe(std::size_t which) const { return VYXDocumentServices::Describe(DocumentOf(drawings_[which])); }
+  std::string Appearances() const { return Appearance(drawings_[0]) + Appearance(drawings_[1]); }
+
+  /// Every model of the history was found sound, and so is one that has the same description.
+  void ExpectModels(const Models& expected) const {
+    for (const std::size_t which : {0, 1}) EXPECT_EQ(Describe(which), expected[which]) << "in drawing " << which;
+  }
+
+  std::array<VYXIDrawing_var, 2> drawings_;
+  VYXListValVYXBaseUnknown_var clipboard_;
+  std::vector<Models> history_;  ///< What undo and redo must give.
+  std::size_t present_ = 0;      ///< In the history.
+  std::string firstAppearances_;
+  std::string steps_;
+};
+
+TEST_F(RandomWalk, KeepsTheModelSoundAndCanBeUndone) {
+  RunTrials(RunSize(2000) / kStepsOfAnEpisode, [&](Random& random) { WalkEpisode(random); });
+  if (HasFailure()) return;
+
+  for (const Edit& edit : AllEdits()) effects_.try_emplace(edit.name);
+  for (const auto& [name, count] : effects_) {
+    std::cout << VYXFormatText("%8d %s\n", count, name);
+    EXPECT_GT(count, 0) << "This step never had an effect: " << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "Trials.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+// A sanitizer that finds a fault ends the process through SIGABRT, so that the seed is reported then too.
+extern "C" VYX_EXPORT const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" VYX_EXPORT const char* __ubsan_default_options() { return "abort_on_error=1"; }
+
+namespace {
+
+constexpr unsigned kSecondsUntilHang = 60;
+
+/// Written beforehand, since a signal handler may not format.
+std::string howToRepeat;
+
+int Setting(const char* variable, int fallback) {
+  const char* text = std::getenv(variable);
+  return text != nullptr ? std::stoi(text) : fallback;
+}
+
+void ReportAndDie(int signal) {
+  std::ignore = write(STDERR_FILENO, howToRepeat.data(), howToRepeat.size());
+#ifdef __SANITIZE_ADDRESS__
+  __sanitizer_print_stack_trace();
+#endif
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+}  // namespace
+
+int RunSize(int shortSize) { return Setting("VYX_SOUNDNESS_SIZE", shortSize); }
+
+void RunTrials(int count, const std::function<void(Random&)>& trial) {
+  for (const int signal : {SIGABRT, SIGALRM}) std::signal(signal, ReportAndDie);
+  const int first = Setting("VYX_SOUNDNESS_SEED", 1);
+  for (int seed = first; seed < first + count && !testing::Test::HasFailure(); ++seed) {
+    howToRepeat = VYXFormatText("Repeat this trial with VYX_SOUNDNESS_SEED=%d\n", seed);
+    SCOPED_TRACE(howToRepeat);
+    alarm(kSecondsUntilHang);
+    Random random(seed);
+    if (GTEST_FLAG_GET(catch_exceptions)) {
+      EXPECT_NO_THROW(trial(random));
+    } else {
+      trial(random);  // An exception then aborts where it is thrown.
+    }
+  }
+  alarm(0);
+  howToRepeat.clear();
+}

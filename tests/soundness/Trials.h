@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <ranges>
+
+/// Thrown by a choice among nothing.
+struct NothingToChoose {};
+
+/// Choices that depend on the seed alone, whatever the standard library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+
+  /// From 0 to `count - 1`.
+  std::size_t Below(std::size_t count) { return count != 0 ? engine_() % count : throw NothingToChoose(); }
+  bool OneIn(std::size_t count) { return Below(count) == 0; }
+
+  template <std::ranges::random_access_range Range>
+  std::ranges::range_value_t<Range> Among(const Range& range) {
+    return std::ranges::begin(range)[Below(std::ranges::size(range))];
+  }
+  template <class T>
+  T Among(std::initializer_list<T> items) {
+    return items.begin()[Below(items.size())];
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+/// How much a test is to do: VYX_SOUNDNESS_SIZE, or else the given size.
+int RunSize(int shortSize);
+
+/// Runs `count` trials, or until one fails. Their seeds count up from VYX_SOUNDNESS_SEED, or else from 1. A trial that
+/// fails, aborts or hangs is reported with its seed, which repeats it.
+void RunTrials(int count, const std::function<void(Random&)>& trial);
