@@ -137,7 +137,13 @@ TEST_F(NewContainer, TellsCreationFromOpeningByWhatItHolds) {
   VYXTrace::SetActive("DI_INITCONT", false);
 }
 
-TEST_F(NewContainer, RefusesAToleranceOutsideTheEnumeration) {
+TEST_F(NewContainer, TolerancesFollowTheSessionScaleAndExistOnlyForTheEnumeration) {
+  const double usual = GetDrwTolerance(DrwToleranceType::Length);
+  VYXWyvTolerances::SetSessionScaleFactor(10);
+  EXPECT_EQ(VYXDrawingTolerances::GetSessionScaleFactor(), 10);
+  EXPECT_DOUBLE_EQ(GetDrwTolerance(DrwToleranceType::Length), 10 * usual);
+  VYXWyvTolerances::SetSessionScaleFactor(1);
+
   for (const int kind : {-1, 8}) EXPECT_EQ(GetDrwTolerance(static_cast<DrwToleranceType>(kind)), 0);
   ExpectChecks({"not in enum", "not in enum"});
 }

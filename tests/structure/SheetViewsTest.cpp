@@ -12,6 +12,7 @@
 #include <VYXIDrwLock.h>
 #include <VYXIDrwStandard.h>
 #include <VYXIDrwSubscriber.h>
+#include <VYXIExecLogEnv.h>
 #include <VYXIJovViewPositioningLink.h>
 #include <VYXIJovViewsContainer.h>
 #include <VYXIModelEvents.h>
@@ -485,6 +486,20 @@ TEST_F(Sheet, TheCurrentViewStaysRightWhileAHookRemovesViews) {
   Delete(Get("T"));
   EXPECT_EQ(Views(), "M B W X");
   EXPECT_EQ(Current(), "W");
+}
+
+TEST_F(Sheet, AViewLeavesEditionBeforeItGoesAndTheJournalRunsOn) {
+  AddViews("U");
+  const VYXISketch_var sketch(Get("U"));
+  sketch->OpenEdition();
+  const ScopedBinding<VYXISpecBehavior, ScriptedSheet> scripted;
+  bool inEdition = true;
+  ScriptedSheet::duringRemoval = [&](ScriptedSheet&, VYXISpecObject*) { inEdition = sketch->IsInEdition(); };
+  VYXIExecLogEnv::SetLogStarted(true);
+  Delete(sketch);
+  EXPECT_FALSE(inEdition);
+  EXPECT_TRUE(VYXIExecLogEnv::IsLogActive());
+  VYXIExecLogEnv::SetLogStarted(false);
 }
 
 TEST_F(Sheet, RemovalNeedsNoRedrawEventAndLeavesOtherSheetsAlone) {
