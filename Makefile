@@ -3,7 +3,7 @@
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test sanitize bench format check-format packages clean
+.PHONY: demo test sanitize bench check-package format check-format packages clean
 
 demo: configure-release
 	cmake --build --preset release -j $(JOBS) --target tour
@@ -18,6 +18,10 @@ sanitize: build-sanitize
 bench: configure-release
 	cmake --build --preset release -j $(JOBS) --target drafting_bench
 	build/release/bench/drafting_bench
+
+check-package: configure-release
+	cmake --build --preset release -j $(JOBS) --target VYXApplication
+	cmake/check-package.sh build/release
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -6,7 +6,6 @@
 #include <VYXViewUpgradeContext.h>
 
 VYX_IMPLEMENTATION(VYXEViewUpgradeAdapter);
-VYX_REGISTER_INTERFACE(VYXIUpgradeDrwUpdate);
 
 namespace {
 

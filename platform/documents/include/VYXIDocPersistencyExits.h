@@ -16,11 +16,10 @@ class VYXIDocPersistencyExits : public VYXBaseUnknown {
   virtual HRESULT ExecuteAfterSave(VYXDocument* document) = 0;
 };
 
-VYX_TIE(VYXIDocPersistencyExits){HRESULT ExecuteBeforeLoad(VYXDocument * document)
-                                     override{return this->Tied().ExecuteBeforeLoad(document);
-}
-HRESULT ExecuteAfterLoad(VYXDocument* document) override { return this->Tied().ExecuteAfterLoad(document); }
-HRESULT ExecuteBeforeSave(VYXDocument* document) override { return this->Tied().ExecuteBeforeSave(document); }
-HRESULT ExecuteAfterSave(VYXDocument* document) override { return this->Tied().ExecuteAfterSave(document); }
-}
-;
+template <class C>
+struct TIE_VYXIDocPersistencyExits final : VYXTie<VYXIDocPersistencyExits, C> {
+  HRESULT ExecuteBeforeLoad(VYXDocument* document) override { return this->Tied().ExecuteBeforeLoad(document); }
+  HRESULT ExecuteAfterLoad(VYXDocument* document) override { return this->Tied().ExecuteAfterLoad(document); }
+  HRESULT ExecuteBeforeSave(VYXDocument* document) override { return this->Tied().ExecuteBeforeSave(document); }
+  HRESULT ExecuteAfterSave(VYXDocument* document) override { return this->Tied().ExecuteAfterSave(document); }
+};

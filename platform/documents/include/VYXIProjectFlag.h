@@ -15,12 +15,11 @@ class VYXIProjectFlag : public VYXBaseUnknown {
   virtual VYXListValVYXUnicodeString GetFlagOnReadEvent() = 0;
 };
 
-VYX_TIE(VYXIProjectFlag){VYXListValVYXUnicodeString GetFlagOnWriteEvent()
-                             override{return this->Tied().GetFlagOnWriteEvent();
-}
-VYXListValVYXUnicodeString GetFlagOnReadEvent() override { return this->Tied().GetFlagOnReadEvent(); }
-}
-;
+template <class C>
+struct TIE_VYXIProjectFlag final : VYXTie<VYXIProjectFlag, C> {
+  VYXListValVYXUnicodeString GetFlagOnWriteEvent() override { return this->Tied().GetFlagOnWriteEvent(); }
+  VYXListValVYXUnicodeString GetFlagOnReadEvent() override { return this->Tied().GetFlagOnReadEvent(); }
+};
 
 VYX_DECLARE_INTERFACE(VYXIStoredProjectFlag);
 

@@ -14,8 +14,8 @@ class VYXInit : public VYXBaseUnknown {
   virtual VYXBaseUnknown_var GetRootContainer(const IID& iid) = 0;
 };
 
-VYX_TIE(VYXInit){void Init(bool DestroyExistingData) override{this->Tied().Init(DestroyExistingData);
-}
-VYXBaseUnknown_var GetRootContainer(const IID& iid) override { return this->Tied().GetRootContainer(iid); }
-}
-;
+template <class C>
+struct TIE_VYXInit final : VYXTie<VYXInit, C> {
+  void Init(bool DestroyExistingData) override { this->Tied().Init(DestroyExistingData); }
+  VYXBaseUnknown_var GetRootContainer(const IID& iid) override { return this->Tied().GetRootContainer(iid); }
+};

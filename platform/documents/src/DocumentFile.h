@@ -2,6 +2,8 @@
 
 // The file format of documents, which docs/document-files.md describes.
 
+#include <VYXSystem.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +16,7 @@ struct FileFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags);
+void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink);
 
 /// A document with that content, which is neither in the session nor initialised nor journaled. Throws FileFault.
 VYXHandle<Document> ReadDocument(std::string content);

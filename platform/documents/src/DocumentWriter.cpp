@@ -9,13 +9,13 @@ namespace platform {
 
 namespace {
 
-/// Writes one container after the other, and their features a batch at a time, so that no tree of the whole document
-/// is ever built.
+/// Writes one container after the other, and their features a batch at a time, so that the whole document is never
+/// in memory, neither as a tree nor as a text.
 class Writer final : pugi::xml_writer {
  public:
-  explicit Writer(const Document& document) : document_(document) {}
+  Writer(const Document& document, const VYXSink& sink) : document_(document), sink_(sink) {}
 
-  std::string Write(const VYXListValVYXUnicodeString& flags) && {
+  void Write(const VYXListValVYXUnicodeString& flags) && {
     output_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     pugi::xml_node root = batch_.append_child("document");
     root.append_attribute("format") = kFormatVersion;
@@ -23,17 +23,21 @@ class Writer final : pugi::xml_writer {
     PrintStartTag();
     for (const VYXUnicodeString& flag : flags) SetText(batch_.append_child("flag"), "name", flag.Utf8());
     WriteContent(*document_.Compound());
-    return std::move(output_ += "</document>\n");
+    sink_(output_ += "</document>\n");
   }
 
  private:
   static constexpr int kBatchSize = 64;
+  static constexpr std::size_t kPieceSize = 256 * 1024;
 
   void write(const void* data, std::size_t size) override { output_.append(static_cast<const char*>(data), size); }
 
   void PrintBatch() {
     batch_.print(*this, " ");
     batch_.reset();
+    if (output_.size() < kPieceSize) return;
+    sink_(output_);
+    output_.clear();
   }
 
   /// Prints the batch's only element, and leaves it open.
@@ -130,6 +134,7 @@ class Writer final : pugi::xml_writer {
   }
 
   const Document& document_;
+  const VYXSink& sink_;
   pugi::xml_document batch_;
   std::string output_;
   std::string text_;
@@ -137,8 +142,8 @@ class Writer final : pugi::xml_writer {
 
 }  // namespace
 
-std::string WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags) {
-  return Writer(document).Write(flags);
+void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink) {
+  Writer(document, sink).Write(flags);
 }
 
 }  // namespace platform

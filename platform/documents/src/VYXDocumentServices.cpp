@@ -78,10 +78,9 @@ HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::
   if (!RunExits(*document, &VYXIDocPersistencyExits::ExecuteBeforeSave)) {
     return Refuse("save", path, "a container refused");
   }
-  std::string fault;
-  if (!VYXReplaceFile(path, platform::WriteDocument(*Document::From(document), CollectFlags(*document)), fault)) {
-    return Refuse("save", path, fault);
-  }
+  const VYXListValVYXUnicodeString flags = CollectFlags(*document);
+  const auto write = [&](const VYXSink& file) { platform::WriteDocument(*Document::From(document), flags, file); };
+  if (std::string fault; !VYXReplaceFile(path, write, fault)) return Refuse("save", path, fault);
   RunExits(*document, &VYXIDocPersistencyExits::ExecuteAfterSave);
   return S_OK;
 }
@@ -95,5 +94,9 @@ HRESULT VYXDocumentServices::Close(const VYXDocument_var& document) {
 }
 
 std::string VYXDocumentServices::Describe(const VYXDocument_var& document) {
-  return document && !document->IsNull() ? platform::WriteDocument(*Document::From(document), {}) : std::string();
+  std::string text;
+  if (document && !document->IsNull()) {
+    platform::WriteDocument(*Document::From(document), {}, [&](std::string_view piece) { text += piece; });
+  }
+  return text;
 }

@@ -13,11 +13,11 @@ class VYXIAlias : public VYXBaseUnknown {
   virtual VYXUnicodeString GetAlias() = 0;
 };
 
-VYX_TIE(VYXIAlias){void SetAlias(const VYXUnicodeString& alias) override{this->Tied().SetAlias(alias);
-}
-VYXUnicodeString GetAlias() override { return this->Tied().GetAlias(); }
-}
-;
+template <class C>
+struct TIE_VYXIAlias final : VYXTie<VYXIAlias, C> {
+  void SetAlias(const VYXUnicodeString& alias) override { this->Tied().SetAlias(alias); }
+  VYXUnicodeString GetAlias() override { return this->Tied().GetAlias(); }
+};
 
 /// The alias of a feature, unless its type binds another: its name.
 class VYX_EXPORT VYXEXebAlias : public VYXIAlias {

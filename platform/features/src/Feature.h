@@ -165,7 +165,7 @@ class Feature final : public VYXISpecObject {
   void JoinReference(Feature& reference);
   void LeaveReference();
   template <class Step>
-  void Apply(Step change);
+  void Apply(Step&& change);
 
   const VYXMetaClass* type_;
   Feature* startUp_;

@@ -101,7 +101,7 @@ HRESULT Feature::Unset(VYXAttrKey key) {
   if (!CanWrite(key)) return E_FAIL;
   if (!IsLocallyValuated(key)) return S_OK;
   UnlinkAll(key);
-  Apply(ValueChange(*this, key, reference_->HasAttribute(key) ? std::nullopt : std::optional(Value())));
+  Apply(reference_->HasAttribute(key) ? ValueChange(*this, key) : ValueChange(*this, key, Value()));
   return S_OK;
 }
 

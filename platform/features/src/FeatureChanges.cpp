@@ -7,6 +7,9 @@ void Feature::ValueChange::Toggle() {
   Attribute* own = feature_->FindOwn(key_);
   if (own == nullptr) {
     if (!other_) return;
+    // Features are many and have few attributes: doubling would waste more than the copies cost.
+    const std::size_t size = attributes.size();
+    if (size == attributes.capacity() && size >= 4) attributes.reserve(size + size / 2);
     attributes.insert(attributes.begin() + std::min(index_, attributes.size()), {key_, std::move(*other_)});
     other_.reset();
     return;

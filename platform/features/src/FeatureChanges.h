@@ -11,8 +11,10 @@ namespace platform {
 /// An attribute gets another value, appears or disappears. Neither value holds a feature.
 class Feature::ValueChange final : public Change {
  public:
-  ValueChange(Feature& feature, VYXAttrKey key, std::optional<Value> value)
+  ValueChange(Feature& feature, VYXAttrKey key, Value&& value)
       : feature_(&feature), key_(key), other_(std::move(value)), index_(feature.attributes_.size()) {}
+  /// The attribute disappears.
+  ValueChange(Feature& feature, VYXAttrKey key) : feature_(&feature), key_(key), index_(feature.attributes_.size()) {}
 
   void Toggle() override;
 
@@ -85,8 +87,8 @@ class Feature::LifeChange final : public Change {
 };
 
 template <class Step>
-void Feature::Apply(Step change) {
-  Journal::Get().Apply(container_->GetDocument(), std::move(change));
+void Feature::Apply(Step&& change) {
+  Journal::Get().Apply(container_->GetDocument(), std::forward<Step>(change));
 }
 
 }  // namespace platform

@@ -52,11 +52,10 @@ class VYXIParmFormat : public VYXBaseUnknown {
   virtual VYXUnicodeString Show(const VYXIHuxParm_var& parameter) = 0;
 };
 
-VYX_TIE(VYXIParmFormat){VYXUnicodeString Show(const VYXIHuxParm_var& parameter)
-                            override{return this->Tied().Show(parameter);
-}
-}
-;
+template <class C>
+struct TIE_VYXIParmFormat final : VYXTie<VYXIParmFormat, C> {
+  VYXUnicodeString Show(const VYXIHuxParm_var& parameter) override { return this->Tied().Show(parameter); }
+};
 
 VYX_DECLARE_INTERFACE(VYXIParmListener);
 

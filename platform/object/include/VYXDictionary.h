@@ -85,7 +85,8 @@ class VYX_EXPORT VYXDictionary {
   static void Forget(const IID* iid);
 };
 
-/// Base of the forwarder through which a class that does not derive from an interface answers it.
+/// Base of the forwarder through which a class that does not derive from an interface answers it. The forwarder
+/// of `VYXIName` is the template `TIE_VYXIName`, written once beside the interface: each operation calls `Tied()`.
 template <class Interface, class C>
 class VYXTie : public Interface {
  public:
@@ -104,11 +105,6 @@ class VYXTie : public Interface {
  private:
   VYXHandle<C> tied_;
 };
-
-/// Begins the forwarder of an interface, written once beside it: each operation calls `this->Tied()`.
-#define VYX_TIE(Interface) \
-  template <class C>       \
-  struct TIE_##Interface final : VYXTie<Interface, C>
 
 #ifndef VYX_MODULE_NAME
 /// The name under which a library's entries are registered; its build defines it.

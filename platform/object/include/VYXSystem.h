@@ -4,6 +4,7 @@
 
 #include <VYXExport.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,10 @@ VYX_EXPORT std::vector<std::string> VYXListFiles(const std::string& folder);
 /// The content of a file; otherwise nothing, with the reason in `fault`.
 VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault);
 
-/// Replaces a file in one step: whatever happens, it holds either all of its old content or all of the new.
-VYX_EXPORT bool VYXReplaceFile(const std::string& path, std::string_view content, std::string& fault);
+/// Takes a content piece by piece.
+using VYXSink = std::function<void(std::string_view)>;
+
+/// Replaces a file by what `write` gives to its sink. Whatever happens, the file holds either all of its old content or
+/// all of the new.
+VYX_EXPORT bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write,
+                               std::string& fault);

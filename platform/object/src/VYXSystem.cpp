@@ -1,5 +1,6 @@
 // The only file that calls the operating system.
 
+#include <VYXScopeExit.h>
 #include <VYXSystem.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -102,15 +103,21 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
   return content;
 }
 
-bool VYXReplaceFile(const std::string& path, std::string_view content, std::string& fault) {
+bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
   ::unlink(temporary.c_str());  // Left by a killed process of the same number.
 
   const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-  if (!file.IsOpen() || !InheritPermissions(file, path) || !WriteAll(file, content) || ::fsync(file) != 0 ||
-      ::rename(temporary.c_str(), path.c_str()) != 0) {
-    fault = std::strerror(errno);
-    ::unlink(temporary.c_str());
+  const VYXScopeExit removeUnlessRenamed([&] { ::unlink(temporary.c_str()); });
+  int error = file.IsOpen() && InheritPermissions(file, path) ? 0 : errno;
+  if (error == 0) {
+    write([&](std::string_view piece) {
+      if (error == 0 && !WriteAll(file, piece)) error = errno;
+    });
+  }
+  if (error == 0 && (::fsync(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)) error = errno;
+  if (error != 0) {
+    fault = std::strerror(error);
     return false;
   }
 

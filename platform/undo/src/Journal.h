@@ -41,14 +41,14 @@ class Journal {
 
   /// Makes a change to the document.
   template <class Step>
-  void Apply(Document* document, Step change) {
+  void Apply(Document* document, Step&& change) {
     change.Toggle();
-    Record(document, std::move(change));
+    Record(document, std::forward<Step>(change));
   }
   /// Notes a change that has been made.
   template <class Step>
-  void Record(Document* document, Step change) {
-    if (Records(document)) Append({document, std::make_unique<Step>(std::move(change))});
+  void Record(Document* document, Step&& change) {
+    if (Records(document)) Append({document, std::make_unique<Step>(std::forward<Step>(change))});
   }
   bool Records(const Document* document) const {
     return document != nullptr && !document->unjournaled && !replaying_ &&
