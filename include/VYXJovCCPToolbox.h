@@ -7,8 +7,8 @@
 class VYX_EXPORT VYXJovCCPToolbox {
  public:
   /// Copies features under the leaf of the path without going through the clipboard, by default in the native format
-  /// of their container. `pasted`, if given, is replaced by the copies. It leaves the session's kind of paste at
-  /// VYXCCPType::DirectPaste.
+  /// of their container. `pasted`, if given, is replaced by the copies that stayed: none, still with S_OK, when the
+  /// target refuses them. It leaves the session's kind of paste at VYXCCPType::DirectPaste.
   static HRESULT DirectPaste(VYXListValVYXBaseUnknown_var& objects, VYXPathElement& target,
                              VYXListValVYXBaseUnknown_var* pasted = nullptr, const VYXFormat* format = nullptr);
 

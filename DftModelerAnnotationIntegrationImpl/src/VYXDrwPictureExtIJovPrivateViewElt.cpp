@@ -1,7 +1,7 @@
 #include <VYXIJovPrivateViewElt.h>
 #include <VYXWyvFeatPropertiesServices.h>
 
-#include "PictureList.h"
+#include "views/PictureList.h"
 
 /// A picture belongs in a view's list of pictures, or among the elements of any other owner.
 class VYXDrwPictureExtIJovPrivateViewElt final : public VYXIJovPrivateViewElt {

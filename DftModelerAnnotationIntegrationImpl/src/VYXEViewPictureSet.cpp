@@ -2,7 +2,7 @@
 #include <VYXIJovPrivateViewElt.h>
 #include <VYXWyvFeatPropertiesServices.h>
 
-#include "PictureList.h"
+#include "views/PictureList.h"
 
 class VYXEViewPictureSet final : public VYXIWyvPictureSet {
   VYX_CLASS(VYXEViewPictureSet, VYXIWyvPictureSet)

@@ -14,6 +14,7 @@
 #include <VYXSpecInstanceServices.h>
 
 #include "ComponentsTest.h"
+#include "OwnProcess.h"
 
 using Details = VYXKzoDetailServices;
 using Mirrors = VYXJovMirrorContToolbox;
@@ -84,6 +85,17 @@ TEST_P(EitherStrategy, CopiesOnceAndNeedsTheSourceNoLonger) {
   EXPECT_EQ(Dittos::IsDittoExposable(ditto), GetParam() ? S_FALSE : S_OK);
   EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
   EXPECT_EQ(Drawn(view_), kOuterContent);
+}
+
+TEST_P(EitherStrategy, CopyOutlivesItsOriginalInAnOpenSource) {
+  Place(view_, outer_);
+  ReopenWithView();
+  Place(view_, outer_);
+  Undoably([&] {
+    for (const Feature& original : {outer_, inner_}) VYXDftModelToolbox::DeleteSpec(original);
+  });
+  for (const VYXI2DDitto_var ditto : Below(view_, IID_VYXI2DDitto)) EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Drawn(view_).size(), 2 * kOuterContent.size());
 }
 
 TEST_P(EitherStrategy, CopiesAgainWhenTheCopyIsGone) {
@@ -170,17 +182,16 @@ TEST_F(ExternalDetail, LightWeightModeOwnsTheFormatsThatLeadToALayout) {
 }
 
 TEST_F(ExternalDetail, SwitchesAskForLightWeightModeAndAVisibleSheet) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto copyWithSwitches = [&] {
-    setenv("VYX_2DCS2_LA", "", 1);
-    setenv("VYX_2DCS3_LA", "", 1);
-    const Feature sheet = CopyFor(view_, inner_)->GetFather();
-    Details::DeActivateLightWeightMode();
-    const bool staysOff = !CopyFor(view_, outer_)->GetFather();
-    std::cerr << VYXIAlias_var(sheet)->GetAlias() << drawing_->GetSheetList().Locate(sheet) << staysOff;
-    std::_Exit(0);
-  };
-  EXPECT_EXIT(copyWithSwitches(), testing::ExitedWithCode(0), "private_Sheet21");
+  if (!InOwnProcess({"VYX_2DCS2_LA=", "VYX_2DCS3_LA="})) return;
+  const Feature sheet = CopyFor(view_, inner_)->GetFather();
+  EXPECT_EQ(VYXIAlias_var(sheet)->GetAlias(), "private_Sheet");
+  EXPECT_EQ(drawing_->GetSheetList().Locate(sheet), 2);
+
+  ReopenWithView();
+  EXPECT_EQ(CopyFor(view_, outer_)->GetFather(), drawing_->GetSheetList()[2]);
+
+  Details::DeActivateLightWeightMode();
+  EXPECT_FALSE(CopyFor(view_, outer_)->GetFather()) << "The switch counts only once.";
 }
 
 namespace {
@@ -248,6 +259,17 @@ TEST_F(ExternalDetail, IsExposedOnTheLastDetailSheet) {
   EXPECT_THAT(notifications.Take(), testing::Contains("VYXModifyFillAndUnLock"));
   EXPECT_EQ(VYXISktEventsHolder_var(ditto)->IsHolding(), S_FALSE);
   EXPECT_EQ(VYXDocumentServices::Describe(source_), source);
+}
+
+TEST_F(ExternalDetail, ThatIsNestedInAnotherIsExposedForItToo) {
+  const VYXI2DDitto_var ditto = Place(view_, outer_);
+  const Feature nested = Below(DetailOf(ditto), IID_VYXI2DDitto)[1];
+  const VYXISheet_var sheet = AddDetailSheet();
+  AddDetailSheet();
+  EXPECT_EQ(Expose(DetailOf(nested), sheet), S_OK);
+  EXPECT_EQ(DetailOf(nested)->GetFather(), sheet);
+  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Drawn(view_), kOuterContent);
 }
 
 TEST_F(ExternalDetail, StaysAndIsShownAgainWhenItCannotBeExposed) {

@@ -2,13 +2,19 @@
 #include <VYXIAlias.h>
 #include <VYXICutAndPastable.h>
 #include <VYXIDftViewMakeUp.h>
+#include <VYXIDrwLock.h>
 #include <VYXIVisProperties.h>
 #include <VYXJovCCPToolbox.h>
 #include <VYXJovViewToolbox.h>
 #include <VYXKeySetDraftCatalog.h>
+#include <VYXSpecObjectExt.h>
+#include <VYXSystem.h>
 #include <VYXXebSUHandler.h>
 
+#include <filesystem>
+
 #include "ComponentsTest.h"
+#include "OwnProcess.h"
 
 class Paste : public ComponentsTest {
  protected:
@@ -130,6 +136,15 @@ class TextAsCallout final : public VYXIDrwCallout {
 };
 VYX_CODE_EXTENSION(TextAsCallout, "DrwText");
 
+/// Out of date until it is updated, which rewrites it.
+class StaleText final : public VYXSpecObjectExt {
+  VYX_CLASS(StaleText, VYXSpecObjectExt)
+ public:
+  bool IsUpToDate() const override { return VYXIDrwText_var(this)->GetString() != "stale"; }
+  int Update() override { return VYXIDrwText_var(this)->SetString("updated"); }
+};
+VYX_CODE_EXTENSION(StaleText, "DrwText");
+
 }  // namespace
 
 TEST_F(Paste, HooksRunForASheetAndCalloutsAreToldElsewhere) {
@@ -147,6 +162,28 @@ TEST_F(Paste, HooksRunForASheetAndCalloutsAreToldElsewhere) {
   PasteUnder(drawing_, {view_});
   EXPECT_EQ(std::exchange(RecordingPaste::hooks, {}), Texts{"end"});
   EXPECT_EQ(notifications.Take(), Texts{"VYXModify"});
+}
+
+TEST_F(Paste, AnnotationThatFailsItsCheckIsUpdated) {
+  const ScopedBinding<VYXISpecBehavior, StaleText> binding;
+  Text(view_, "stale");
+  Text(view_, "sound");
+  EXPECT_EQ(Drawn(PasteUnder(sheet_, {view_})[1]), (Texts{"updated(1 0)", "sound(1 0)"}));
+  EXPECT_EQ(Drawn(view_), (Texts{"stale(1 0)", "sound(1 0)"}));
+}
+
+TEST_F(Paste, GoesOnWithoutTheAnnotationLibrary) {
+  // Optional libraries are looked for beside the platform, so the test runs on a copy of it that lies alone.
+  const std::filesystem::path platform = "libVYXPlatform.so.1", copy = TemporaryPath(platform);
+  std::filesystem::copy(VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv)) / platform, copy);
+  if (!InOwnProcess({"LD_LIBRARY_PATH=" + copy.parent_path().string()})) return;
+
+  Text(view_, "A");
+  Text(view_, "B");
+  const VYXIView_var pasted(PasteUnder(sheet_, {view_})[1]);
+  ExpectChecks({"Internal error", "Internal error"});
+  EXPECT_EQ(pasted->GetSheet(), sheet_);
+  EXPECT_EQ(Drawn(pasted), Drawn(view_));
 }
 
 TEST_F(Paste, ClipboardOutlivesWhatWasCutAndItsDocument) {
@@ -181,9 +218,11 @@ TEST_F(Paste, ClipboardOutlivesWhatWasCutAndItsDocument) {
 
 TEST_F(Paste, ThatTheTargetRefusesLeavesNothing) {
   const Feature detail = LineDetail(), line = Line(view_), ditto = Place(view_, detail);
+  const Feature locked = AddView();
+  VYXIDrwLock_var(locked)->SetLock(true, "");
   const std::pair<VYXBaseUnknown_var, Objects> cases[] = {
-      {detail, {line, ditto}},     {ditto, {line}}, {sheet_, {line}}, {detail->GetFather(), {view_}},
-      {sheet_, {MakeUpOf(view_)}},
+      {locked, {line}}, {detail, {line, ditto}},        {ditto, {line}},
+      {sheet_, {line}}, {detail->GetFather(), {view_}}, {sheet_, {MakeUpOf(view_)}},
   };
   const std::string before = Describe();
   for (const auto& [target, objects] : cases) EXPECT_EQ(PasteUnder(target, objects).Size(), 0);
@@ -196,7 +235,7 @@ TEST_F(Paste, ResultVisualisationIsNotCarriedOver) {
   const Feature detail = LineDetail();
   VYXISketch_var(detail)->AddElement(result);
 
-  EXPECT_TRUE(PasteUnder(view_, {result})[1]->IsNull());
+  EXPECT_TRUE(PasteUnder(view_, {result}).IsEmpty());
   VYXIUnknownListImpl copies;
   EXPECT_EQ(Dittos::Explode(Place(view_, detail), true, &copies), S_OK);
   EXPECT_EQ(copies.Items(), Objects(VYXISketch_var(view_)->GetElements()));

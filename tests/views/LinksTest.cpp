@@ -213,6 +213,16 @@ TEST_F(Links, AFoldLineLinkPutsTheViewOnItsGuide) {
   }
 }
 
+TEST_F(Links, AViewThatUnfoldsUprightIsTurnedLikeItsReference) {
+  AddFoldedPair({200, 130});
+  SetPlane(ViewNumber(2), {10, 0, 7}, {0, 0, -1}, {0, 1, 0});
+  Placement(ViewNumber(2))->SetAngle(1);
+  EXPECT_EQ(Link(ViewNumber(2))->SetReferenceView(ViewNumber(1), Perpendicular, 1), S_OK);
+  EXPECT_EQ(Placement(ViewNumber(2))->GetAngle(), 0);
+  Placement(ViewNumber(1))->SetAngle(0.5);
+  EXPECT_EQ(Placement(ViewNumber(2))->GetAngle(), 0.5);
+}
+
 class PlainLink final : public VYXExtILinkPositionAdapter {
   VYX_CLASS(PlainLink, VYXExtILinkPositionAdapter)
 };

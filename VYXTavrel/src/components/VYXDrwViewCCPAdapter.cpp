@@ -1,16 +1,17 @@
-#include <VYXDftModelToolbox.h>
 #include <VYXDrwViewCCPAdapter.h>
 #include <VYXI2DDitto.h>
 #include <VYXI2DWFGeometry.h>
 #include <VYXIDescendants.h>
-#include <VYXIDftViewMakeUp.h>
 #include <VYXIDrawing.h>
 #include <VYXIHuxRelation.h>
 #include <VYXIView.h>
 #include <VYXJovProtectedServices.h>
-#include <VYXJovViewToolbox.h>
 #include <VYXSystem.h>
 #include <VYXWyvVisuEventsToolbox.h>
+
+#include "views/MakeUps.h"
+#include "views/PictureList.h"
+#include "views/ViewNames.h"
 
 VYX_IMPLEMENTATION(VYXDrwViewCCPAdapter);
 
@@ -22,15 +23,6 @@ bool IsRenamable(const VYXIView& view) {
 }
 
 bool HasViewName(const VYXIViewNameOwner_var& view) { return view && view->GetViewName(); }
-
-struct ViewName {
-  HRESULT ReadFrom(VYXBaseUnknown* view) {
-    VYXUnicodeString formula, displayed;
-    return VYXJovViewToolbox::GetViewNameValues(view, prefix, ident, suffix, formula, displayed);
-  }
-
-  VYXUnicodeString prefix, ident, suffix;
-};
 
 /// Empty, or a number of zero or more in square brackets.
 bool IsAutomaticSuffix(const VYXUnicodeString& suffix) {
@@ -61,13 +53,13 @@ HRESULT SetPastedViewSuffix(const VYXIView& view, const VYXUnicodeString& text) 
 
 HRESULT RenamePastedView(const VYXIDrawing& drawing, const VYXIView_var& view) {
   if (!HasViewName(view)) return S_OK;
-  ViewName name;
+  ViewNameValues name;
   VYX_REQUIRE_OK(name.ReadFrom(view));
   if (!IsAutomaticSuffix(name.suffix)) return S_OK;
 
   std::unordered_set<std::string> taken;
   for (const VYXIView_var& other : ListRenamableViews(drawing)) {
-    ViewName otherName;
+    ViewNameValues otherName;
     if (other == view || !HasViewName(other) || !VYX_CHECK_OK(otherName.ReadFrom(other))) continue;
     if (otherName.prefix == name.prefix && otherName.ident == name.ident) taken.insert(otherName.suffix.Utf8());
   }
@@ -105,7 +97,7 @@ void ConnectContent(const VYXIView_var& view) {
     descendants->GetAllChildren(IID_VYXI2DDitto, content);
   }
   if (const VYXISpecObject_var feature{view}) {
-    content.AppendAll(feature->GetSpecObjects(feature->GetAttrKey("PictureList")));
+    content.AppendAll(feature->GetSpecObjects(feature->GetAttrKey(kPictureList)));
   }
   content.AppendAll(view->GetEmbeddedElements());
   for (const VYXISpecObject_var& element : content) VYXWyvVisuEventsToolbox::Connect(view, element);
@@ -142,8 +134,7 @@ void VYXDrwViewCCPAdapter::AdjustForPaste(VYXISpecObject_var& target) {
     return EndOfAdjustForPaste();
   }
 
-  VYXIDftViewMakeUp_var makeUp;
-  VYXDftModelToolbox::FindMakeup(view, makeUp.Out());
+  const VYXIDftViewMakeUp_var makeUp = MakeUpOf(view);
   if (view->GetViewType() == VYXDrwViewType::Background) SetBackgroundPick(makeUp, *sheet);
   ConnectContent(view);
   AdjustSpecificDataForPaste(target);

@@ -1,6 +1,7 @@
 #include <ObjectCCP_SPEC.h>
 #include <VYXISpecObject.h>
-#include <VYXJovViewToolbox.h>
+
+#include "views/ViewNames.h"
 
 /// A pasted view name takes the naming version of the drawing that receives it.
 class VYXEViewNameCCP final : public ObjectCCP_SPEC {
@@ -24,7 +25,7 @@ int VYXEViewNameCCP::Update(VYXBaseUnknown_Associations& associations, const VYX
 
   int version = 0;
   VYX_REQUIRE_OK(VYXJovViewToolbox::GetStandardVersion(container, version), 0);
-  VYX_REQUIRE(version == VYXJovViewToolbox::kOldNaming || version == VYXJovViewToolbox::kStandardNaming, 0);
+  VYX_REQUIRE(IsNamingVersion(version), 0);
   const VYXAttrKey key = name->GetAttrKey("standardVersion");
   VYX_REQUIRE_HANDLE(key, 0);
   VYX_REQUIRE_OK(name->SetInteger(key, version), 0);

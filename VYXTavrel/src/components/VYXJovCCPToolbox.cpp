@@ -38,7 +38,7 @@ HRESULT VYXJovCCPToolbox::ExtractFeaturesFromPathElements(const List& entries, L
   for (VYXBaseUnknown_var entry : entries) {
     if (const VYXHandle<VYXPathElement> path{entry}) entry = VYXISpecObject_var(path->GetLeaf());
     VYX_REQUIRE_MSG(entry, "Internal error", E_FAIL);
-    features.Append(entry);
+    if (!entry->IsNull()) features.Append(entry);  // A copy may have deleted itself.
   }
   return S_OK;
 }

@@ -60,13 +60,15 @@ void VYXKzoDetailCopyContext::RemoveCopyPair(const VYXBaseUnknown_var& object) {
 }
 
 VYXISpecObject_var VYXKzoSheetPrivCopyContext::GetPrivateSheet(const VYXBaseUnknown_var& object) {
-  static const bool visible = VYXGetEnv("VYX_2DCS3_LA") != nullptr;
-  if (!privateSheet_.Get()) {
-    const VYXIDrawing_var drawing(_GetDrawingOfObject(object));
-    VYX_REQUIRE_HANDLE(drawing, nullptr);
-    privateSheet_.Reset(visible ? FindOrCreateVisibleSheet(drawing) : FindOrCreateHiddenSheet(drawing));
-  }
+  if (!privateSheet_.Get()) _InitPrivateSheet(object);
   return privateSheet_.Get();
+}
+
+void VYXKzoSheetPrivCopyContext::_InitPrivateSheet(const VYXBaseUnknown_var& object) {
+  static const bool visible = VYXGetEnv("VYX_2DCS3_LA") != nullptr;
+  const VYXIDrawing_var drawing(_GetDrawingOfObject(object));
+  VYX_REQUIRE_HANDLE(drawing, void());
+  privateSheet_.Reset(visible ? FindOrCreateVisibleSheet(drawing) : FindOrCreateHiddenSheet(drawing));
 }
 
 template <class Context>

@@ -45,6 +45,8 @@ class VYXKzoSheetPrivCopyContext final : public VYXKzoDetailCopyContext {
   VYXISpecObject_var GetPrivateSheet(const VYXBaseUnknown_var& object);
 
  private:
+  void _InitPrivateSheet(const VYXBaseUnknown_var& object);
+
   VYXBaseUnknown_WR privateSheet_;
 };
 

@@ -2,7 +2,6 @@
 #include <VYXI2DDitto.h>
 #include <VYXIAlias.h>
 #include <VYXICutAndPastable.h>
-#include <VYXIDftViewMakeUp.h>
 #include <VYXIDrwForLocalRef.h>
 #include <VYXILocalReferenceFactory.h>
 #include <VYXISheet.h>
@@ -15,6 +14,7 @@
 
 #include "components/Names.h"
 #include "components/VYXKzoDetailCopyContext.h"
+#include "views/MakeUps.h"
 
 namespace {
 
@@ -155,8 +155,7 @@ void _PurgePrivateSheet(const VYXISheet_var& sheet, VYXKzoDetailCopyContext& con
     for (const VYXISpecObject_var& detail : views | std::views::reverse) {
       if (!VYXAnswers(detail, IID_VYXI2DDetail) || GetNumberOfInstances(detail) != 0) continue;
       context.RemoveCopyPair(detail);
-      VYXIDftViewMakeUp_var makeUp;
-      VYXDftModelToolbox::FindMakeup(detail, makeUp.Out());
+      const VYXIDftViewMakeUp_var makeUp = MakeUpOf(detail);
       if (!VYX_CHECK_HANDLE(makeUp) || FAILED(VYXDftModelToolbox::DeleteSpec(detail))) continue;
       VYXDftModelToolbox::DeleteSpec(makeUp);
       deleted = true;

@@ -10,6 +10,7 @@
 #include <VYXMathLine2D.h>
 
 #include "views/MakeUps.h"
+#include "views/PrincipalViews.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ bool Follows(VYXBaseUnknown_var candidate, const VYXBaseUnknown* view) {
 }
 
 bool IsProjectionView(const VYXIView_var& view) {
-  using enum VYXDrwViewType;
-  if (!view) return false;
-  const VYXDrwViewType type = view->GetViewType();
-  return (type >= Front && type <= Rear) || type == Isometric;
+  return view && (IsPrincipal(view->GetViewType()) || view->GetViewType() == VYXDrwViewType::Isometric);
 }
 
 /// Null after a failed check.

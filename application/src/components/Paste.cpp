@@ -1,7 +1,6 @@
 // What travels with a copied view, and where sheets and views keep what is pasted into them.
 
 #include <ObjectCCP_SPEC.h>
-#include <VYXDftModelToolbox.h>
 #include <VYXDrwViewCCPAdapter.h>
 #include <VYXIDftRuntimeInit.h>
 #include <VYXIDftViewMakeUp.h>
@@ -12,15 +11,11 @@
 #include <VYXJovProtectedServices.h>
 #include <VYXSktPasteTarget.h>
 
+#include "views/Views.h"
+
 namespace application {
 
 namespace {
-
-VYXIDftViewMakeUp_var MakeUpOf(IUnknown* view) {
-  VYXIDftViewMakeUp_var makeUp;
-  VYXDftModelToolbox::FindMakeup(view, makeUp.Out());
-  return makeUp;
-}
 
 /// Whether the copy is, or holds, a ditto by which the detail would contain itself.
 bool WouldContainItself(const VYXI2DDetail_var& host, const VYXBaseUnknown_var& copy) {
@@ -43,7 +38,7 @@ class AppViewCCP final : public ObjectCCP_SPEC {
   int BoundaryExtract(VYXListValVYXBaseUnknown_var& boundary, const VYXListValVYXBaseUnknown_var* objects,
                       const VYXFormat* format) override {
     ObjectCCP_SPEC::BoundaryExtract(boundary, objects, format);
-    if (const VYXIDftViewMakeUp_var makeUp = MakeUpOf(this)) boundary.Append(makeUp);
+    if (const VYXISpecObject_var makeUp = MakeUpFeatureOf(this)) boundary.Append(makeUp);
     return boundary.Size();
   }
 };
@@ -57,9 +52,9 @@ class AppViewPaste final : public VYXDrwViewCCPAdapter {
   /// A detail that comes from a mirror container has no make-up yet.
   void AdjustSpecificDataForPaste(VYXISpecObject_var& sheet) override {
     constexpr double kOrigin[2] = {0.0, 0.0};
-    if (!MakeUpOf(this)) VYXISheet_var(sheet)->AddView(VYXIView_var(this), kOrigin);
+    if (!MakeUpFeatureOf(this)) VYXISheet_var(sheet)->AddView(VYXIView_var(this), kOrigin);
   }
-  HRESULT CheckSpecificDataForPaste(VYXBaseUnknown*) override { return MakeUpOf(this) ? S_OK : E_FAIL; }
+  HRESULT CheckSpecificDataForPaste(VYXBaseUnknown*) override { return MakeUpFeatureOf(this) ? S_OK : E_FAIL; }
   void EndOfAdjustForPaste() override {
     const VYXIDftRuntimeInit_var session(this);
     if (session && VYXIView_var(this)->GetSheet()) session->InitRuntime();
@@ -88,14 +83,14 @@ VYX_CODE_EXTENSION(AppSheetPasteTarget, "Sheet", "Sheet2DL");
 VYX_BIND_BOA(VYXIPasteTarget, AppSheetPasteTarget);
 
 /// Annotations and pictures register in a view or a sub-sketch. In a detail they are elements like any other, so that
-/// its dittos show them. Views belong on sheets.
+/// its dittos show them. Views belong on sheets, and a locked view takes nothing.
 class AppViewPasteTarget final : public VYXSktPasteTarget {
   VYX_CLASS(AppViewPasteTarget, VYXSktPasteTarget)
  public:
   HRESULT Receive(const VYXBaseUnknown_var& copy, std::string_view formerAttribute) override {
     if (VYXAnswers(copy, IID_VYXIView) || VYXAnswers(copy, IID_VYXIDftViewMakeUp)) return E_FAIL;
     const VYXI2DDetail_var host(VYXJovProtectedServices::SearchInterface(this, IID_VYXI2DDetail));
-    if (host && WouldContainItself(host, copy)) return E_FAIL;
+    if (IsViewLocked(this) || (host && WouldContainItself(host, copy))) return E_FAIL;
 
     const VYXIJovPrivateViewElt_var element(copy);
     if (!element || host == this) return VYXSktPasteTarget::Receive(copy, formerAttribute);

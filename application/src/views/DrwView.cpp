@@ -24,6 +24,12 @@ VYXISpecObject_var MakeUpFeatureOf(const VYXBaseUnknown* view) {
   return makeUp;
 }
 
+bool IsViewLocked(const VYXBaseUnknown* view) {
+  int locked = 0;
+  VYXJovUpdateToolbox::GetLockStatus(view->GetImpl(), locked);
+  return locked != 0;
+}
+
 static std::optional<VYXDrwViewType> StoredType(const VYXISpecObject& view) {
   const VYXAttrKey key = VYXKeySetDraftCatalog::GetKeyViewType();
   return view.IsValuated(key) ? std::optional(static_cast<VYXDrwViewType>(view.GetInteger(key))) : std::nullopt;
@@ -129,11 +135,7 @@ EXTEND_EVERY_VIEW(VYXIVisuHierarchy, DrwViewHierarchy);
 class DrwViewScaleLock final : public VYXIDftInheritedViewLock {
   VYX_CLASS(DrwViewScaleLock, VYXIDftInheritedViewLock)
  public:
-  bool IsScaleLocked() const override {
-    int locked = 0;
-    VYXJovUpdateToolbox::GetLockStatus(GetImpl(), locked);
-    return locked != 0;
-  }
+  bool IsScaleLocked() const override { return IsViewLocked(this); }
 };
 
 EXTEND_EVERY_VIEW(VYXIDftInheritedViewLock, DrwViewScaleLock);

@@ -1,5 +1,6 @@
 #include <VYXDftGenerativeModelToolbox.h>
 #include <VYXExtILinkPositionAdapter.h>
+#include <VYXIDftViewPositioning.h>
 #include <VYXISketch.h>
 
 #include "views/Views.h"
@@ -9,6 +10,15 @@ static const ViewKeys& keys = ViewKeys::Get();
 class DrwViewLink : public VYXExtILinkPositionAdapter {
   VYX_CLASS(DrwViewLink, VYXExtILinkPositionAdapter)
 
+  /// To the relation an angle of 0 means that the view is not to be turned. From a fold line it is an angle like any
+  /// other.
+  HRESULT LinkWith(const VYXIJovViewPositioningLink_var& reference, VYXMathVector2D offset, double angle, int type,
+                   unsigned char orientation) override {
+    VYX_PROPAGATE(VYXExtILinkPositionAdapter::LinkWith(reference, offset, angle, type, orientation));
+    const bool byFoldLine = type != static_cast<int>(VYXDftViewLinkType::Relative) && !ProfileDefExist();
+    if (!byFoldLine || angle != 0.0 || orientation != kOriented) return S_OK;
+    return VYXIDftViewPositioning_var(this)->SetAngle(VYXIDftViewPositioning_var(reference)->GetAngle());
+  }
   /// Fails for an interactive view, whose relation the adapter then deactivates.
   HRESULT DoComputeDeAlignment(VYXIHuxRelation* relation) override {
     return VYXDftGenerativeModelToolbox::ComputeDeAlignment(VYXIView_var(this), relation);

@@ -20,6 +20,9 @@ inline VYXISpecObject_var FeatureOf(const VYXBaseUnknown* extension) { return ex
 /// The make-up that places a view, or null.
 VYXISpecObject_var MakeUpFeatureOf(const VYXBaseUnknown* view);
 
+/// False for what is no view.
+bool IsViewLocked(const VYXBaseUnknown* view);
+
 /// A new feature of the drafting catalog in a container, or null.
 inline VYXISpecObject_var NewDraftingFeature(const char* startUp, const VYXIContainer_var& container) {
   VYXISpecObject_var feature;
