@@ -1,6 +1,9 @@
 #include <ObjectCCP_SPEC.h>
+#include <VYXIAnnSet.h>
+#include <VYXIDftExplode.h>
 #include <VYXIDrwLock.h>
 #include <VYXIVisProperties.h>
+#include <VYXKeySetDraftCatalog.h>
 #include <VYXRuleDrwDittoExplode.h>
 #include <VYXSpecInstanceServices.h>
 #include <VYXXebSUHandler.h>
@@ -35,14 +38,19 @@ TEST_F(Explode, FreesTheDittosOwnTextsAndMovesSubSketches) {
   const Feature detail = AddDetail();
   const Feature model = Text(detail, "model");
   Dittos::BecomeModifiable(model, false);
-  Line(VYXI2DWFFactory_var(detail)->CreateSubSketch());
+  const Feature subSketch = VYXI2DWFFactory_var(detail)->CreateSubSketch();
+  Line(subSketch);
+  Feature note;
+  VYXXebSUHandler("DrwText", kVYXDraftCatalog).Instantiate(note, container_);
+  VYXIDrwText_var(note)->SetString("note");
+  VYXIAnnSet_var(subSketch)->AddAnnotation(note);
   const VYXI2DDitto_var ditto = Place(view_, detail, 5, 5);
 
   EXPECT_EQ(Dittos::Explode(ditto, false), S_OK);
   EXPECT_FALSE(ditto->IsNull());
   VYXIDrwText_var(model)->SetString("changed");
   VYXDftModelToolbox::DeleteSpec(detail);
-  EXPECT_EQ(Drawn(view_), (Texts{"(5 5)(6 5)", "model(6 5)"}));
+  EXPECT_EQ(Drawn(view_), (Texts{"(5 5)(6 5)", "model(6 5)", "note(5 5)"}));
 }
 
 TEST_F(Explode, LeavesOutOnlyTheConstraintsOnTheAxis) {
@@ -83,6 +91,41 @@ TEST_F(Explode, PassesOnWhatTheDittoImposes) {
     taken.GetWidth(width);
     EXPECT_EQ(std::tuple(shown, red, green, blue, width), std::tuple(expected, 1, 2, 3, 1));
   }
+}
+
+namespace {
+class SelfPaintingText final : public VYXIDftSetPropAtExplode {
+  VYX_CLASS(SelfPaintingText, VYXIDftSetPropAtExplode)
+ public:
+  void SetColor(int red, int green, int blue, bool) override {
+    Note(VYXFormatText("color %d %d %d,", red, green, blue));
+  }
+  void SetLineType(int lineType, bool) override { Note(VYXFormatText("type %d,", lineType)); }
+  void SetWidth(int width, bool) override { Note(VYXFormatText("width %d,", width)); }
+
+ private:
+  void Note(const VYXUnicodeString& call) {
+    const VYXIDrwText_var text(this);
+    text->SetString(text->GetString() + call);
+  }
+};
+VYX_CODE_EXTENSION(SelfPaintingText, "DrwText");
+}  // namespace
+
+TEST_F(Explode, LetsAnElementTakeTheImposedPropertiesItself) {
+  const ScopedBinding<VYXIDftSetPropAtExplode, SelfPaintingText> binding;
+  const Feature detail = AddDetail();
+  Text(detail, "");
+  const VYXI2DDitto_var ditto = Place(view_, detail);
+  VYXVisPropertiesValues values;
+  values.SetColor(1, 2, 3);
+  values.SetLineType(4);
+  values.SetWidth(5);
+  for (const auto type : {VYXVPColor, VYXVPWidth}) values.SetInheritance(type, true);
+  VYXIVisProperties_var(ditto)->SetProperties(values, VYXVPAsm);
+
+  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Drawn(view_), Texts{"color 1 2 3,width 5,(1 0)"});
 }
 
 TEST_F(Explode, IsRefusedByALockedViewButNotInItsSubSketch) {
@@ -202,4 +245,41 @@ TEST_F(Explode, RuleFreesOrDeletesWhatDependsOnAnotherDocument) {
   EXPECT_EQ(local->GetReference(), line);
   EXPECT_EQ(GetNumberOfInstances(foreignLine) + GetNumberOfInstances(foreignPoint), 0);
   EXPECT_EQ(Drawn(line->GetFather()), (Texts{"(0 0)(1 0)", "(0 0)(1 0)"}));
+}
+
+TEST_F(Explode, FreesTheDetailsOwnElementsFromOtherDocumentsToo) {
+  const Feature foreign = Line(view_);
+  const VYXDocument_var source = SwitchDrawing();
+  const Feature detail = AddDetail();
+  VYXISketch_var(VYXI2DWFFactory_var(detail)->CreateSubSketch())->AddElement(foreign->Instantiate(container_));
+
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0), true), S_OK);
+  EXPECT_EQ(GetNumberOfInstances(foreign), 0);
+  EXPECT_EQ(Drawn(view_), Texts{"(2 0)(3 0)"});
+  EXPECT_EQ(Drawn(detail), Texts{"(0 0)(1 0)"});
+}
+
+namespace {
+class PermanentPlaceholder final : public VYXIPermanentInstance {
+  VYX_CLASS(PermanentPlaceholder, VYXIPermanentInstance)
+};
+VYX_CODE_EXTENSION(PermanentPlaceholder, kVYXBrokenFeatureType);
+}  // namespace
+
+TEST_F(Explode, FallsBackOnAChangeOfReferenceAndTracesIt) {
+  const ScopedBinding<VYXIPermanentInstance, PermanentPlaceholder> cannotBeReplugged;
+  Feature placeholder;
+  VYXXebSUHandler(kVYXBrokenFeatureType, "Placeholders.feat").Instantiate(placeholder, container_);
+  const Feature detail = AddDetail();
+  VYXISketch_var(detail)->AddElement(placeholder->Instantiate(container_, "stubborn"));
+  const VYXI2DDitto_var ditto = Place(view_, detail);
+
+  VYXTrace::SetActive("DRW_DITTO", true);
+  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  const std::string traced = log_.TakeTraces();
+  VYXTrace::SetActive("DRW_DITTO", false);
+
+  EXPECT_THAT(traced, testing::ContainsRegex("Plug de \\(NO REF\\):stubborn\n *replug failed\n"));
+  EXPECT_THAT(traced, testing::Not(testing::HasSubstr("%")));
+  EXPECT_EQ(VYXISketch_var(view_)->GetElements()[1]->GetReference(), placeholder);
 }

@@ -324,6 +324,14 @@ TEST_F(ExternalDetail, IsIsolatedFromItsOriginal) {
   EXPECT_EQ(Drawn(view_), kOuterContent);
 }
 
+TEST_F(ExternalDetail, AnyInstanceWithoutFatherBecomesExternalWhenItIsIsolated) {
+  const Feature instance = outer_->Instantiate(container_);
+  EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), S_OK);
+  EXPECT_EQ(GetNumberOfInstances(outer_), 0);
+  EXPECT_EQ(Dittos::IsDittoExposable(Place(view_, instance)), S_OK);
+  EXPECT_THAT(Drawn(instance), testing::Contains("T(1 0)"));
+}
+
 TEST_F(ExternalDetail, MirrorContainerHasItsStructureOnce) {
   VYXIContainer_var references;
   EXPECT_EQ(Mirrors::RetrieveAssociatedLocalRefCont(view_, IID_VYXIContainer, references.Out()), S_FALSE);

@@ -251,6 +251,14 @@ TEST_F(Paste, ViewNameTakesTheVersionOfItsNewDrawing) {
   EXPECT_EQ(nameOf(PasteUnder(sheet_, clipboard)[1])->GetInteger(version), VYXJovViewToolbox::kStandardNaming);
 }
 
+TEST(TemplateCloningMode, StartsOffAndFollowsItsSwitch) {
+  EXPECT_EQ(VYXJovCCPToolbox::IsTemplateCloningModeOn(), S_FALSE);
+  for (const bool on : {true, false}) {
+    VYXJovCCPToolbox::SetTemplateCloningModeOnOff(on);
+    EXPECT_EQ(VYXJovCCPToolbox::IsTemplateCloningModeOn(), on ? S_OK : S_FALSE);
+  }
+}
+
 TEST_F(Paste, NativeFormatIsThatOfTheDraftingContainer) {
   const Feature foreign = LineDetail();
   SwitchDrawing();

@@ -228,6 +228,14 @@ class PlainLink final : public VYXExtILinkPositionAdapter {
 };
 VYX_CODE_EXTENSION(PlainLink, "View");
 
+TEST_F(Links, TheAdapterWithoutHooksLinksPlainlyAndDeAligns) {
+  const ScopedBinding<VYXIJovViewPositioningLink, PlainLink> withoutHooks;
+  AddChain(3);
+  EXPECT_EQ(Link(ViewNumber(3))->UnAlignedWithReferenceView(), S_OK);
+  Move(1, {1, 2});
+  EXPECT_EQ(Origins(), "1 2, 101 2, 200 0");
+}
+
 TEST_F(Links, WithoutAFoldLineNothingMoves) {
   AddFoldedPair({200, 130});
   const auto link = [&] { return Link(ViewNumber(2))->SetReferenceView(ViewNumber(1), Parallel, 1); };

@@ -149,6 +149,8 @@ TEST_F(ViewBox, BothInterfacesReachOneBoxThatRefusesWhatMakesNoSense) {
   EXPECT_EQ(twin->GetViewBoxRefViews(primary, top), S_OK);
   EXPECT_EQ(std::pair(primary, top), std::pair(QibViewType::Left, QibViewType::Rear));
   EXPECT_EQ(PrimaryPlane(), "0 0 4 | 1 0 0 | 0 1 0");
+  EXPECT_EQ(twin->SetViewBoxMode(VYXIWyvViewBox::AxisMode::Corner), S_OK);
+  EXPECT_EQ(PrimaryPlane(), "0 0 0 | 1 0 0 | 0 1 0");
 }
 
 TEST_F(ViewBox, TheStandardDescribesTheBoxUnderEitherName) {
