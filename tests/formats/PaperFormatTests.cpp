@@ -14,7 +14,7 @@
 #include <VYXModify.h>
 #include <VYXPrintForm.h>
 
-#include "Overrides.h"
+#include "OwnProcess.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -503,10 +503,9 @@ TEST_F(Formatable, ATextThatIsNoNumberChangesNothing) {
 }
 
 TEST_F(Formatable, TheEnvironmentCanOpenUpTheStandardFormats) {
-  RunWithSwitch("ZRN14_FORMATABLE_FULL", [this] {
-    EXPECT_EQ(Change(Listed("A4 ISO")), "A4 JIS 700x350 ANSI 2 3 4 0 0");
-    EXPECT_EQ(VYXDrwFormatCustomFormatPrecond(nullptr), 1);
-  });
+  if (!InOwnProcess({"ZRN14_FORMATABLE_FULL=1"})) return;
+  EXPECT_EQ(Change(Listed("A4 ISO")), "A4 JIS 700x350 ANSI 2 3 4 0 0");
+  EXPECT_EQ(VYXDrwFormatCustomFormatPrecond(nullptr), 1);
 }
 
 class PastedFormats : public PaperFormats {

@@ -14,6 +14,7 @@
 
 #include "DrawingTest.h"
 #include "Overrides.h"
+#include "OwnProcess.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(Upgrade, OfADrawingRaisesTheDittoPriorityOnlyWhenAskedAndCanBeRetried) {
   VYXIJovDittoVisuParamProvider_var(drawing_)->SetVisuPriority(0);
   const VYXIWyvUpgrade_var upgrade(drawing_);
 
-  RunWithSwitch("ADVANCED_DITTO_VISU_PRIORITY", [&] {
+  if (InOwnProcess({"ADVANCED_DITTO_VISU_PRIORITY=1"})) {
     {
       const ScopedRefusal<VYXIJovDittoVisuParamProvider> refusal("DrwDetail");
       EXPECT_EQ(upgrade->Upgrade(0), E_UNEXPECTED);
@@ -165,7 +166,8 @@ TEST_F(Upgrade, OfADrawingRaisesTheDittoPriorityOnlyWhenAskedAndCanBeRetried) {
     EXPECT_EQ(upgrade->Upgrade(0), S_OK);
     EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto_), 2);
     EXPECT_EQ(upgrade->Upgrade(0), S_FALSE);
-  });
+    return;
+  }
   EXPECT_EQ(upgrade->Upgrade(0), S_OK);
   EXPECT_EQ(PriorityOf(drawing_) + PriorityOf(ditto_), 0);
 }

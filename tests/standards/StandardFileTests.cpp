@@ -6,11 +6,10 @@
 #include <VYXIView.h>
 #include <VYXIViewNameOwner.h>
 #include <VYXKzoPrivateSpecToolbox.h>
-#include <VYXSystem.h>
 
 #include <random>
 
-#include "Overrides.h"
+#include "OwnProcess.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -115,25 +114,19 @@ TEST_F(StandardFiles, ParametersAreReadByNameIndexAndKind) {
 }
 
 TEST_F(StandardFiles, ASavedDrawingWorksInAProcessThatHasNone) {
-  // The new process runs this test from its start, and inherits the path.
-  constexpr const char* kPath = "DRAFTING_TEST_SAVED_DRAWING";
-  if (VYXGetEnv(kPath) == nullptr) {
-    StartDrawing("ANSI");
-    setenv(kPath, TemporaryPath("ansi.drawing").c_str(), 1);
-    VYXDocumentServices::SaveAs(document_, VYXGetEnv(kPath));
-  }
-  RunInNewProcess([&] {
-    VYXStdServices::SetFolders({});
-    ASSERT_EQ(VYXDocumentServices::Open(VYXGetEnv(kPath), document_), S_OK);
-    drawing_ = VYXDraftingSession::GetDrawing(document_);
-    sheet_ = AddSheet();
-    Toolbox::ApplyStyle(sheet_, "Sheet", "Small part");
-    EXPECT_EQ(Shown(sheet_), "A ANSI 215.9x279.4 portrait");
-    EXPECT_EQ(VYXKzoPrivateSpecToolbox::GetAttrAsLiteral(sheet_, "Scale")->Show(), "2/1");
-    EXPECT_TRUE(VYXIViewNameOwner_var(AddView())->GetViewNameAsLiteral()->AsString().StartsWith("Front"));
-    ExpectChecks({});
-  });
-  unsetenv(kPath);
+  StartDrawing("ANSI");
+  const std::string path = TemporaryPath("ansi.drawing");
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path), S_OK);
+  if (!InOwnProcess({"SAVED_BY_PARENT=" + path})) return;
+
+  VYXStdServices::SetFolders({});
+  ASSERT_EQ(VYXDocumentServices::Open(std::getenv("SAVED_BY_PARENT"), document_), S_OK);
+  drawing_ = VYXDraftingSession::GetDrawing(document_);
+  sheet_ = AddSheet();
+  Toolbox::ApplyStyle(sheet_, "Sheet", "Small part");
+  EXPECT_EQ(Shown(sheet_), "A ANSI 215.9x279.4 portrait");
+  EXPECT_EQ(VYXKzoPrivateSpecToolbox::GetAttrAsLiteral(sheet_, "Scale")->Show(), "2/1");
+  EXPECT_TRUE(VYXIViewNameOwner_var(AddView())->GetViewNameAsLiteral()->AsString().StartsWith("Front"));
 }
 
 TEST_F(StandardFiles, ADamagedEmbeddedOneIsReportedAndCanBeReplaced) {

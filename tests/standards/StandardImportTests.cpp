@@ -15,6 +15,7 @@
 #include <VYXXebSUHandler.h>
 
 #include "Overrides.h"
+#include "OwnProcess.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -482,23 +483,21 @@ TEST_F(StandardFeature, OutsideDrawingsAndPartsItIsThatOfThePLMRepresentation) {
 }
 
 TEST_F(StandardFeature, AStrictSessionLogsOneThatVanished) {
-  RunWithSwitch("STRICT_STD_CACHE_MGT", [this] {
-    const VYXIDrwStandard_var gone = StandardOf(container_);
-    LifeCycleObject_var(gone)->remove();
-    EXPECT_NE(StandardOf(container_), nullptr);
-    ExpectChecks({"Internal error"});
-  });
+  if (!InOwnProcess({"STRICT_STD_CACHE_MGT=1"})) return;
+  const VYXIDrwStandard_var gone = StandardOf(container_);
+  LifeCycleObject_var(gone)->remove();
+  EXPECT_NE(StandardOf(container_), nullptr);
+  ExpectChecks({"Internal error"});
 }
 
 TEST_F(StandardFeature, AClipboardImportsNoneAndAStrictSessionLogsTheAttempt) {
-  RunWithSwitch("STRICT_STD_CLIPBOARD_MGT", [this] {
-    const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
-    VYXIDftStandardManager_var manager;
-    VYXCreateApplicativeContainer(manager.Out(), clipboard, "VYXDrwCont", IID_VYXIDftStandardManager, "", "Copied");
-    EXPECT_EQ(manager->ImportStandardWithoutCheck(L"ISO", 0), S_OK);
-    EXPECT_EQ(clipboard->ListContainers().Size(), 1);
-    ExpectChecks({"Illegal call"});
-  });
+  if (!InOwnProcess({"STRICT_STD_CLIPBOARD_MGT=1"})) return;
+  const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
+  VYXIDftStandardManager_var manager;
+  VYXCreateApplicativeContainer(manager.Out(), clipboard, "VYXDrwCont", IID_VYXIDftStandardManager, "", "Copied");
+  EXPECT_EQ(manager->ImportStandardWithoutCheck(L"ISO", 0), S_OK);
+  EXPECT_EQ(clipboard->ListContainers().Size(), 1);
+  ExpectChecks({"Illegal call"});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <VYXSpecObjServices.h>
 #include <VYXWyvSheetServices.h>
 
+#include "OwnProcess.h"
 #include "SheetTest.h"
 
 namespace {
@@ -388,10 +389,11 @@ TEST_F(Finishing, GivesAClipboardNoStandard) {
                                 "VYXDrwCont");
   const VYXISpecObject_var withoutFormats = NewFeature("Sheet");
   const auto finish = [&] { return VYXFactoryAdapterToolbox::FinishDrawing(container_, withoutFormats, L"ISO"); };
-  RunWithSwitch("STRICT_STD_CLIPBOARD_MGT", [&] {
+  if (InOwnProcess({"STRICT_STD_CLIPBOARD_MGT=1"})) {
     EXPECT_EQ(finish(), S_OK);
     ExpectChecks({"Illegal call"});
-  });
+    return;
+  }
   const std::string before = VYXDocumentServices::Describe(clipboard);
   EXPECT_EQ(finish(), S_OK);
   EXPECT_EQ(VYXDocumentServices::Describe(clipboard), before);
@@ -403,7 +405,10 @@ TEST_F(Finishing, SetsTheDittoPriorityWhenTheEnvironmentAsks) {
     VYXIJovDittoVisuParamProvider_var(drawing_)->GetVisuPriority(value);
     return value;
   };
-  RunWithSwitch("ADVANCED_DITTO_VISU_PRIORITY", [&] { EXPECT_EQ(priority(), 1); });
+  if (InOwnProcess({"ADVANCED_DITTO_VISU_PRIORITY=1"})) {
+    EXPECT_EQ(priority(), 1);
+    return;
+  }
   EXPECT_EQ(priority(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <VYXIWyvUseEntity.h>
 #include <VYXSessionUndo.h>
 
+#include "OwnProcess.h"
 #include "SheetTest.h"
 
 namespace {
@@ -97,26 +98,20 @@ TEST_F(Editing, AfterEachEditTheSavedDrawingOpensAsTheSameModel) {
 }
 
 TEST_F(Editing, ASavedDrawingWorksInAnotherProcessThatHasNoStandardFiles) {
-  // The other process runs this test from its start too, and inherits the path of what this one saved.
-  constexpr const char* kPathVariable = "DRAFTING_TEST_SAVED_DRAWING";
-  const VYXScopeExit forget([&] { unsetenv(kPathVariable); });
-  if (std::getenv(kPathVariable) == nullptr) {
-    setenv(kPathVariable, TemporaryPath("saved.drawing").c_str(), 1);
-    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, std::getenv(kPathVariable)), S_OK);
-  }
-  RunInNewProcess([&] {
-    const std::string model = Describe();
-    session_.reset();
-    session_.emplace();
-    VYXStdServices::SetFolders({});
-    ASSERT_EQ(VYXDocumentServices::Open(std::getenv(kPathVariable), document_), S_OK);
-    EXPECT_EQ(Describe(), model);
-    drawing_ = VYXDraftingSession::GetDrawing(document_);
-    const VYXIView_var view = AddView(VYXDrwViewType::Section, AddSheet());
-    EXPECT_THAT(view->GetNameParameter()->Show().Utf8(), testing::EndsWith("A-A"));
-    EXPECT_EQ(VYXIDftViewPositioning_var(view)->GetScaleParameter()->Show(), "1:1");
-    ExpectChecks({});
-  });
+  const std::string path = TemporaryPath("saved.drawing");
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path), S_OK);
+  if (!InOwnProcess({"SAVED_BY_PARENT=" + path})) return;
+
+  const std::string model = Describe();
+  session_.reset();
+  session_.emplace();
+  VYXStdServices::SetFolders({});
+  ASSERT_EQ(VYXDocumentServices::Open(std::getenv("SAVED_BY_PARENT"), document_), S_OK);
+  EXPECT_EQ(Describe(), model);
+  drawing_ = VYXDraftingSession::GetDrawing(document_);
+  const VYXIView_var view = AddView(VYXDrwViewType::Section, AddSheet());
+  EXPECT_THAT(view->GetNameParameter()->Show().Utf8(), testing::EndsWith("A-A"));
+  EXPECT_EQ(VYXIDftViewPositioning_var(view)->GetScaleParameter()->Show(), "1:1");
 }
 
 TEST_F(Editing, ALayoutHasSheetsAndViewsOfItsOwnTypesAndSurvivesSaving) {

@@ -24,6 +24,7 @@
 #include <VYXSessionUndo.h>
 #include <VYXWyvTolerances.h>
 
+#include "OwnProcess.h"
 #include "SheetTest.h"
 
 namespace {
@@ -299,7 +300,10 @@ TEST_F(Sheet, RescalingTakesTheUnlockedViewsAlong) {
   };
   sheet_->SetScale(2);
   sheet_->SetScale(0.5);
-  RunWithSwitch("VYX_SSIMN_LA", [&] { EXPECT_THAT(scales(), testing::ElementsAre(0.5, 0.5, 1, 1.5, 1)); });
+  if (InOwnProcess({"VYX_SSIMN_LA=1"})) {
+    EXPECT_THAT(scales(), testing::ElementsAre(0.5, 0.5, 1, 1.5, 1));
+    return;
+  }
   EXPECT_THAT(scales(), testing::ElementsAre(0.5, 1, 1, 1.5, 1));
 }
 

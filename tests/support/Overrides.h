@@ -1,10 +1,8 @@
 #pragma once
 
-// Ways to make the application misbehave, or to switch the library, for the length of a test.
+// Ways to make the application misbehave for the length of a test.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <VYXDictionary.h>
 
 /// Binds an interface to a test's own extension class through a forwarder, while it lives.
 template <template <class> class Tie, class Extension>
@@ -33,18 +31,3 @@ class ScopedRefusal : VYXFillDictionary {
             [](VYXBaseUnknown*) -> VYXBaseUnknown* { return nullptr; }};
   }
 };
-
-/// Runs the test again in a new process, fixture included, up to this call, and then the body there.
-template <class Body>
-void RunInNewProcess(Body body) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT((body(), std::_Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
-}
-
-/// The same with an environment variable that is set from the start of that process.
-template <class Body>
-void RunWithSwitch(const char* variable, Body body) {
-  setenv(variable, "1", 1);
-  RunInNewProcess(body);
-  unsetenv(variable);
-}

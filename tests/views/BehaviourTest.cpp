@@ -17,6 +17,7 @@
 #include <VYXKzoVisuEventsToolbox.h>
 
 #include "Generator.h"
+#include "OwnProcess.h"
 
 namespace {
 
@@ -255,13 +256,12 @@ TEST_F(UpdateStatus, ASheetIsAsUpToDateAsItsExtensions) {
 }
 
 TEST_F(UpdateStatus, TheEnvironmentCanForceEveryUnlockedViewToUpdate) {
-  RunWithSwitch("ForceDrawingUpdate", [&] {
-    const VYXIView_var view = AddView();
-    EXPECT_EQ(StatusOf(view, 1), 0);
-    VYXIDrwLock_var(view)->SetLock(true, {});
-    EXPECT_EQ(StatusOf(view), 1);
-    EXPECT_EQ(StatusOf(AddView(Type::Untyped)), 4);
-  });
+  if (!InOwnProcess({"ForceDrawingUpdate=1"})) return;
+  const VYXIView_var view = AddView();
+  EXPECT_EQ(StatusOf(view, 1), 0);
+  VYXIDrwLock_var(view)->SetLock(true, {});
+  EXPECT_EQ(StatusOf(view), 1);
+  EXPECT_EQ(StatusOf(AddView(Type::Untyped)), 4);
 }
 
 void DeleteAndUndo(const LifeCycleObject_var& feature) {

@@ -5,6 +5,7 @@
 #include <VYXIJovLinkViewObserver.h>
 
 #include "Generator.h"
+#include "OwnProcess.h"
 
 namespace {
 
@@ -368,11 +369,10 @@ TEST_F(Links, AnIsolatedViewCanLoseItsRelationButNotBeRepaired) {
 }
 
 TEST_F(Links, TheEnvironmentCanKeepTheOldPositioning) {
-  RunWithSwitch("DRW_OLD_POSITIONING", [&] {
-    const VYXIView_var view = AddView();
-    Generative::SetDrwAlgoPosOnMakeUp(MakeUp(view), 5);
-    EXPECT_EQ(AlgorithmOf(view), 0);
-  });
+  if (!InOwnProcess({"DRW_OLD_POSITIONING=1"})) return;
+  const VYXIView_var view = AddView();
+  Generative::SetDrwAlgoPosOnMakeUp(MakeUp(view), 5);
+  EXPECT_EQ(AlgorithmOf(view), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <VYXPymScaleAndUnitsToolbox.h>
 #include <VYXRecord.h>
 
+#include "OwnProcess.h"
 #include "ViewsTest.h"
 
 namespace {
@@ -246,12 +247,11 @@ TEST_F(ViewNames, ADerivedOwnerCanNameAViewLikeAnotherType) {
 }
 
 TEST_F(SessionTest, AReplayedRecordCanAskForTheOldViewNames) {
-  RunInNewProcess([&] {
-    const VYXRecord record(true, {{"OldViewName", 1}});
-    VYXBaseUnknown_var view;
-    VYXIJovViewsContainer_var(session_->NewDrawing()->GetCurrentSheet())->CreateView(Type::Section, view);
-    EXPECT_EQ(NameOf(view), "Section A-A");
-  });
+  if (!InOwnProcess()) return;
+  const VYXRecord record(true, {{"OldViewName", 1}});
+  VYXBaseUnknown_var view;
+  VYXIJovViewsContainer_var(session_->NewDrawing()->GetCurrentSheet())->CreateView(Type::Section, view);
+  EXPECT_EQ(NameOf(view), "Section A-A");
 }
 
 TEST_F(ViewNames, TheNameFollowsItsPartsAfterAnOpenAndDuringATemplateInstantiation) {

@@ -32,7 +32,6 @@ class VYX_EXPORT VYXMathTransformation2D {
   static VYXMathTransformation2D Scaling(const VYXMathPoint2D& centre, double ratio);
 
   const Coefficients& GetCoef() const { return c_; }
-  void SetCoef(std::span<const double, 6> coefficients) { std::ranges::copy(coefficients, c_.begin()); }
   double Determinant() const { return c_[0] * c_[3] - c_[1] * c_[2]; }
   /// Nothing for a map that flattens the plane.
   std::optional<VYXMathTransformation2D> Inverse() const;

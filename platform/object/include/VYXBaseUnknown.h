@@ -77,7 +77,6 @@ class VYX_EXPORT VYXBaseUnknown : public IDispatch {
                                        const VYXSysChangeComponentStateContext* context);
 
  protected:
-  ComponentState GetComponentState() const { return state_; }
   /// Moves an implementation object to another state. Destruction drops its extensions, which breaks their cycles.
   void EnterComponentState(ComponentState state);
 

@@ -78,6 +78,3 @@ class VYX_EXPORT VYXMetaClass {
   std::vector<std::string> extendedTypes_;
   mutable std::vector<std::unique_ptr<Resolution>> resolutions_;  ///< By interface index, filled on demand.
 };
-
-/// The first meta-class that was built under that name, or null.
-VYX_EXPORT const VYXMetaClass* QueryMetaObject(std::string_view name);

@@ -40,8 +40,3 @@ bool VYXMetaClass::IsAKindOf(std::string_view name) const {
   }
   return false;
 }
-
-const VYXMetaClass* QueryMetaObject(std::string_view name) {
-  const auto [first, end] = Registry::Get().metaClasses.equal_range(name);
-  return first != end ? first->second.get() : nullptr;
-}
