@@ -6,6 +6,7 @@
 #include <VYXIView.h>
 #include <VYXIViewNameOwner.h>
 #include <VYXKzoPrivateSpecToolbox.h>
+#include <VYXSystem.h>
 
 #include <random>
 

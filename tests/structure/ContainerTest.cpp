@@ -16,12 +16,14 @@
 #include <VYXIDrwCreateDraftingStructure.h>
 #include <VYXIDrwSubscriber.h>
 #include <VYXIHuxParmFactory.h>
+#include <VYXIJovSheetsContainer.h>
 #include <VYXIMechanicalEvents.h>
 #include <VYXIModelEvents.h>
 #include <VYXIProviders.h>
 #include <VYXIReporter.h>
 #include <VYXITriContRelatives.h>
 #include <VYXIView.h>
+#include <VYXJovStandardSwitchToolbox.h>
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXPLMStore.h>
 #include <VYXSession.h>
@@ -64,6 +66,28 @@ TEST_F(NewContainer, IsCreatedOnceWithItsStructure) {
               ElementsAre("ZumlAnndCont", "VYXGEO3D", "WTNGeom", "VYXMFBRP", "VYXDrwDefaultCont"));
   EXPECT_THAT(TypesOf(container, IID_VYXISpecObject), ElementsAre("CatalogManager", "DrwMappingTable"));
   EXPECT_TRUE(VYXITriContRelatives_var(container)->IsAssociated());
+}
+
+TEST_F(NewContainer, MadeInATransactionIsUndoneAndRedoneWithItsDrawing) {
+  const VYXDocument_var document = VYXDocumentServices::New("VYXDrawing");
+  const std::string empty = VYXDocumentServices::Describe(document);
+  {
+    const VYXUndoTransaction transaction;
+    VYXIContainer_var container;
+    ASSERT_EQ(GetOrCreate(document, container), S_OK);
+    ASSERT_NE(VYXDraftingSession::CreateDrawing(container), nullptr);
+  }
+  const std::string complete = VYXDocumentServices::Describe(document);
+
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+  EXPECT_EQ(VYXDocumentServices::Describe(document), empty);
+  EXPECT_EQ(VYXSessionUndo::Redo(), S_OK);
+  EXPECT_EQ(VYXDocumentServices::Describe(document), complete);
+
+  const VYXIDrawing_var drawing = VYXDraftingSession::GetDrawing(document);
+  EXPECT_EQ(VYXJovStandardSwitchToolbox::ImportDftStandard(drawing, "ANSI"), S_OK);
+  VYXBaseUnknown_var sheet;
+  EXPECT_EQ(VYXIJovSheetsContainer_var(drawing)->CreateSheet(sheet), S_OK);
 }
 
 TEST_F(NewContainer, TheDefaultSubContainerIsEmptyAndAnswersForItsParent) {
