@@ -222,7 +222,7 @@ TEST_F(Paste, ThatTheTargetRefusesLeavesNothing) {
   VYXIDrwLock_var(locked)->SetLock(true, "");
   const std::pair<VYXBaseUnknown_var, Objects> cases[] = {
       {locked, {line}}, {detail, {line, ditto}},        {ditto, {line}},
-      {sheet_, {line}}, {detail->GetFather(), {view_}}, {sheet_, {MakeUpOf(view_)}},
+      {sheet_, {line}}, {detail->GetFather(), {view_}}, {sheet_, {MakeUpOf(view_)}}, {detail, {view_}}, {view_, {detail}},
   };
   const std::string before = Describe();
   for (const auto& [target, objects] : cases) EXPECT_EQ(PasteUnder(target, objects).Size(), 0);

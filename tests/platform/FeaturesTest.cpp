@@ -239,6 +239,9 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "77", "7x"), "not a valid number"},
       {Replaced(sound, "\"Number\"", "\"Numbers\""), "unknown attribute"},
       {Replaced(sound, "\"Node\"", "\"Nod\""), "no catalog has"},
+      {Replaced(sound, "type=\"Nodes\"", "type=\"Node\""), "another kind of object"},
+      {Replaced(sound, "super=\"\"", "super=\"VYXDocument\""), "another kind of object"},
+      {Replaced(sound, "type=\"Test\"", "type=\"VYXContainer\""), "another kind of object"},
   };
   for (const auto& [content, fault] : cases) {
     WriteFile(path_, content);

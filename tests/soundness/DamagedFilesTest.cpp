@@ -3,6 +3,7 @@
 #include <VYXDftGVSManagerAdapter.h>
 #include <VYXDocumentServices.h>
 #include <VYXIView.h>
+#include <VYXIWyvUseEntity.h>
 #include <VYXSession.h>
 #include <VYXSessionUndo.h>
 
@@ -73,6 +74,7 @@ class DamagedFiles : public StandardsTest {
   /// Looks at a drawing, edits it, and takes that back.
   void Use(const VYXIDrawing_var& drawing, Random& random) {
     Appearance(drawing);
+    if (const VYXIWyvUseEntity_var entity{drawing}) entity->Update();
     VYXSessionUndo::OpenTransaction();
     EditAtRandom(drawing, 20, random);
     VYXSessionUndo::CloseTransaction();
@@ -122,8 +124,13 @@ TEST_F(DamagedFiles, Standards) {
     const std::string before = VYXDocumentServices::Describe(document);
     if (VYXJovStandardSwitchToolbox::ImportDftStandard(drawing, "Damaged") == S_OK) {
       ++read_;
+      VYXJovStandardSwitchToolbox::UpgradeDftStandard(drawing);
       Use(drawing, random);
       ExpectSoundModel(drawing);
+      if (const VYXIDrawing_var born = session_->NewDrawing("Damaged")) {
+        ExpectSoundModel(born);
+        VYXDocumentServices::Close(DocumentOf(born));
+      }
     } else {
       EXPECT_EQ(VYXDocumentServices::Describe(document), before);
       ExpectRefusal("Damaged.xml");

@@ -1,6 +1,7 @@
 #include "Edits.h"
 
 #include <LifeCycleObject.h>
+#include <VYXDftStandardToolbox.h>
 #include <VYXI2DDitto.h>
 #include <VYXI2DWFFactory.h>
 #include <VYXIAlias.h>
@@ -132,6 +133,7 @@ void RemoveSheet(Workbench& b) { b.drawing->RemoveSheet(AnySheet(b)); }
 void ActivateSheet(Workbench& b) { b.drawing->SetCurrentSheet(AnySheet(b)); }
 void RenameSheet(Workbench& b) { As<VYXIAlias>(AnySheet(b))->SetAlias(AnyName(b)); }
 void RescaleSheet(Workbench& b) { AnySheet(b)->SetScale(AnyScale(b)); }
+void SetPickMode(Workbench& b) { AnySheet(b)->SetPickMode(b.random.Among({0, 1, 2})); }
 void CopySheetProperties(Workbench& b) { AnySheet(b)->DuplicatePropertiesFrom(AnySheet(b)); }
 
 void Reorder(Workbench& b, const VYXIDftReorder_var& owner, const Features& children) {
@@ -172,6 +174,11 @@ void AddCustomFormat(Workbench& b) {
 
 void SwitchStandard(Workbench& b) {
   VYXJovStandardSwitchToolbox::ImportDftStandard(b.drawing, b.random.Among({"ISO", "ANSI", "JIS", "Older", "Newer"}));
+}
+
+void StyleSheet(Workbench& b) {
+  const VYXISheet_var sheet = AnySheet(b);
+  MayRefuse([&] { return VYXDftStandardToolbox::ApplyStyle(sheet, "Sheet", b.random.Among({"Default", "Small part"})); });
 }
 
 void StyleView(Workbench& b) {
@@ -233,7 +240,13 @@ void LinkView(Workbench& b) {
   MayRefuse([&] { return As<VYXIJovViewPositioningLink>(view)->SetReferenceView(reference, type, b.random.OneIn(2)); });
 }
 
-void ChangeLink(Workbench& b) {
+void ChangeLinkType(Workbench& b) {
+  using enum VYXDftViewLinkType;
+  const auto link = As<VYXIJovViewPositioningLink>(AnyView(b));
+  MayRefuse([&] { return link->ChangePositionLinkMode(b.random.Among({Relative, Perpendicular, Parallel, Free})); });
+}
+
+void ToggleAlignment(Workbench& b) {
   const auto link = As<VYXIJovViewPositioningLink>(AnyView(b));
   bool aligned = false;
   link->IsAlignedWithReferenceView(aligned);
@@ -370,6 +383,7 @@ const Edit kEdits[] = {
     {"activate a sheet", ActivateSheet, 2},
     {"rename a sheet", RenameSheet, 1},
     {"rescale a sheet", RescaleSheet, 2},
+    {"set the pick mode", SetPickMode, 1},
     {"copy a sheet's properties", CopySheetProperties, 1},
     {"reorder sheets", ReorderSheets, 3},
     {"add or remove a hidden sheet", ToggleHiddenSheet, 1},
@@ -377,6 +391,7 @@ const Edit kEdits[] = {
     {"turn the paper", TurnPaper, 1},
     {"add a custom format", AddCustomFormat, 1},
     {"switch the standard", SwitchStandard, 2},
+    {"style a sheet", StyleSheet, 1},
     {"style a view", StyleView, 2},
     {"remove a view style", RemoveViewStyle, 2},
     {"add a view", AddView, 3},
@@ -391,7 +406,8 @@ const Edit kEdits[] = {
     {"activate a view", ActivateView, 3},
     {"reorder views", ReorderViews, 3},
     {"link a view", LinkView, 5},
-    {"change a link", ChangeLink, 4},
+    {"change a link's type", ChangeLinkType, 4},
+    {"align or free a view", ToggleAlignment, 4},
     {"unlink a view", UnlinkView, 3},
     {"draw a line", DrawLine, 3},
     {"draw a sub-sketch", DrawSubSketch, 1},

@@ -10,6 +10,12 @@
 #include <VYXIDrwText.h>
 #include <VYXIJovViewPositioningLink.h>
 #include <VYXIView.h>
+#include <VYXDrwCoordConverter.h>
+#include <VYXIInstance.h>
+#include <VYXIWyvAppKeys.h>
+#include <VYXJovViewBoxToolbox.h>
+#include <VYXLog.h>
+#include <VYXMathPlane.h>
 #include <VYXIWyvUseEntity.h>
 #include <VYXJovDittoServices.h>
 #include <VYXKeySetDraftCatalog.h>
@@ -78,6 +84,42 @@ std::string ShowStandard(const VYXIDftElementWithStandard_var& element) {
   return " default format " + format.Utf8();
 }
 
+std::string ShowViewsBox(const VYXIDrawing_var& drawing) {
+  const VYXLogCapture muted;  // Not every standard has one.
+  VYXIJovViewBox_var box;
+  VYXJovViewBoxToolbox::CreateJovViewBoxParam(box.Out());
+  VYXMathPlane top;
+  if (SUCCEEDED(box->SetViewBoxFromStandard(drawing))) {
+    VYXJovViewBoxToolbox::GetPlaneFromProjectionType(box, VYXDrwViewType::Top, top);
+  }
+  return VYXFormatText(" top at %g", top.GetOrigin().z);
+}
+
+std::string ShowKnowledge(const VYXIInstance_var& instance) {
+  const VYXIType_var type = instance ? instance->GetType() : nullptr;
+  if (!type) return "";
+  std::string shown;
+  for (const VYXAttributeInfos& attribute : type->GetAttributes()) {
+    const VYXIValue_var value = instance->GetValue(attribute.name);
+    if (value) shown += VYXFormatText(" %s=%s", attribute.name, value->AsString());
+  }
+  return shown;
+}
+
+std::string ShowKeys(const VYXIWyvAppKeys_var& object) {
+  std::vector<VYXIWyvAppKey_var> keys;
+  if (object) object->GetListOfKey(keys);
+  std::string shown;
+  for (const VYXIWyvAppKey_var& key : keys) {
+    if (VYXIValue_var value; SUCCEEDED(object->GetValue(key, value)) && value) shown += " key " + value->AsString().Utf8();
+  }
+  return shown;
+}
+
+std::string ShowCorner(const VYXIView_var& view) {
+  return view ? VYXFormatText(" corner at %g", VYXDrwCoordConverter(view).SheetToView(VYXMathPoint2D()).x) : "";
+}
+
 std::string ShowPaper(const VYXIDftSheetFormat_var& paper) {
   double width = 0, height = 0;
   return paper && SUCCEEDED(paper->GetSize(width, height)) ? VYXFormatText(" paper %gx%g", width, height) : "";
@@ -135,10 +177,10 @@ void ExpectSoundModel(const VYXIDrawing_var& drawing) {
 std::string Appearance(const VYXIDrawing_var& drawing) {
   Features features;
   drawing->GetAllChildren("VYXISpecObject", features);
-  std::string shown = ShowStandard(drawing) + '\n';
+  std::string shown = ShowStandard(drawing) + ShowViewsBox(drawing) + '\n';
   for (const Feature& feature : features) {
     shown += __VYXJovAliasName(feature).Utf8() + ShowSheet(feature) + ShowPaper(feature) + ShowPlace(feature) +
-             ShowLink(feature) + ShowUse(feature) + ShowText(feature) + ShowLine(feature) + ShowDitto(feature) + '\n';
+             ShowLink(feature) + ShowUse(feature) + ShowText(feature) + ShowLine(feature) + ShowDitto(feature) + ShowCorner(feature) + ShowKnowledge(feature) + ShowKeys(feature) + '\n';
   }
   return shown;
 }

@@ -193,6 +193,15 @@ TEST_F(ViewNames, AnUpdateReplacesOnlyTheFormerPrefix) {
   }
 }
 
+TEST_F(ViewNames, AViewThatTheStandardCannotNameLeavesNothingBehind) {
+  StartDrawingWith(kOwnFrontName);
+  const std::string before = Describe();
+  VYXBaseUnknown_var view;
+  EXPECT_EQ(VYXIJovViewFactory_var(sheet_)->CreateView(Type::Top, view), E_UNEXPECTED);
+  ExpectCheckAmongOthers(kFalse);
+  EXPECT_EQ(Describe(), before);
+}
+
 TEST_F(ViewNames, TheStandardDecidesWhereThePrefixComesFrom) {
   StartDrawingWith(kOwnFrontName, 120);
   const VYXIView_var own = AddView();
