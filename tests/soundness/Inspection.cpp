@@ -100,6 +100,7 @@ std::string ShowKnowledge(const VYXIInstance_var& instance) {
   if (!type) return "";
   std::string shown;
   for (const VYXAttributeInfos& attribute : type->GetAttributes()) {
+    if (attribute.name == "SheetProjectionMethod") continue;  // Its first reading stores it.
     const VYXIValue_var value = instance->GetValue(attribute.name);
     if (value) shown += VYXFormatText(" %s=%s", attribute.name, value->AsString());
   }

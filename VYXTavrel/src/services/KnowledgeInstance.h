@@ -5,6 +5,8 @@
 #include <VYXDrwInstanceAdapt.h>
 #include <VYXParmDictionary.h>
 
+#include <limits>
+
 /// How one attribute is read and, unless `write` is null, written. Reading gives null after a failed check.
 struct KnowledgeAttribute {
   const char* name;
@@ -42,7 +44,8 @@ inline VYXIValue_var MakeBoolean(const VYXUnicodeString& name, bool value) {
 inline VYXIValue_var MakeEnumeration(const VYXUnicodeString& name, int number) {
   const VYXIEnumere_var type(VYXGlobalFunctions::GetTypeDictionary()->FindType(name));
   VYX_REQUIRE_HANDLE(type, nullptr);
-  // The model counts from 0, the knowledge language from 1.
+  // The model counts from 0, the knowledge language from 1. A damaged file may hold any number.
+  VYX_REQUIRE(number < std::numeric_limits<int>::max(), nullptr);
   VYXIValue_var value = VYXParmDictionary::GetVolatileFactory()->CreateEnumere(name, type, number + 1);
   VYX_CHECK_HANDLE(value);
   return value;
