@@ -139,6 +139,13 @@ TEST_F(Knowledge, ALayoutSectionIsAViewWithoutAViewsAttributes) {
   EXPECT_EQ(VYXIInstance_var(section)->SetValue("IsViewLocked", yes_), E_FAIL);
 }
 
+TEST_F(Knowledge, AStoredViewTypeThatCannotBeCountedFromOneHasNoValue) {
+  const VYXISpecObject_var view = AddView();
+  view->SetInteger(view->GetAttrKey("ViewType"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Read(view, "ViewType"), "no value");
+  ExpectChecks({"BOOL IS FALSE"});
+}
+
 TEST_F(Knowledge, KeysNumberTheVisibleSheets) {
   const VYXISheet_var second = AddSheet();
   AddDetailSheet();
