@@ -71,37 +71,37 @@ void CopyElement(std::string& text, Random& random) {
 
 void MixUpValues(std::string& text, Random& random) { CopyValue(text, random, "", ""); }
 
-const char* AnyExtremeValue(Random& random) {
-  return random.Among({"",
-                       "0",
-                       "-1",
-                       "1",
-                       "2",
-                       "13",
-                       "99",
-                       "2147483647",
-                       "-2147483648",
-                       "4294967296",
-                       "1e308",
-                       "1e-320",
-                       "nan",
-                       "-inf",
-                       "%s%n",
-                       "../drafting/ISO",
-                       "a1+(a9",
-                       "\\",
-                       "&#0;",
-                       "\xff\xfe"});
-}
+constexpr const char* kExtremeValues[] = {
+    "",
+    "0",
+    "-1",
+    "1",
+    "2",
+    "13",
+    "99",
+    "2147483647",
+    "-2147483648",
+    "4294967296",
+    "1e308",
+    "1e-320",
+    "nan",
+    "-inf",
+    "%s%n",
+    "../drafting/ISO",
+    "a1+(a9",
+    "\\",
+    "&#0;",
+    "\xff\xfe",
+};
 
 void PutExtremeValue(std::string& text, Random& random) {
-  random.Among(Values(text)).Replace(text, AnyExtremeValue(random));
+  random.Among(Values(text)).Replace(text, random.Among(kExtremeValues));
 }
 
 // Faults of a drawing that its reader is unlikely to notice.
 
 void PutExtremeAttribute(std::string& text, Random& random) {
-  random.Among(Values(text, " v")).Replace(text, AnyExtremeValue(random));
+  random.Among(Values(text, " v")).Replace(text, random.Among(kExtremeValues));
 }
 
 void DropAttribute(std::string& text, Random& random) { AnyElement(text, random, "<a ").Replace(text, ""); }
@@ -159,6 +159,7 @@ void ChangeList(std::string& text, Random& random) {
                random.Among({items.substr(first.size() + 1), items.substr(0, items.rfind(' ')), items + ' ' + first}));
 }
 
+/// One that is listed twice is twice as likely.
 constexpr void (*kFaults[])(std::string&, Random&) = {
     ChangeByte,      Truncate,        CopyBytes,           DropElement,      CopyElement,  MixUpValues,
     PutExtremeValue, DropAttribute,   PutExtremeAttribute, DropAttribute,    ChangeType,   ChangeSuperType,

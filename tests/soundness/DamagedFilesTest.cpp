@@ -40,12 +40,7 @@ class DamagedFiles : public StandardsTest {
   void EditAtRandom(const VYXIDrawing_var& drawing, int count, Random& random) {
     clipboard_.RemoveAll();
     Workbench bench{random, drawing, drawing_, clipboard_};
-    for (int i = 0; i < count; ++i) {
-      try {
-        ChooseEdit(random).apply(bench);
-      } catch (const NothingToChoose&) {
-      }
-    }
+    for (int i = 0; i < count; ++i) ChooseEdit(random).TryOn(bench);
     TakeLog();
   }
 

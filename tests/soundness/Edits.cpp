@@ -178,7 +178,9 @@ void SwitchStandard(Workbench& b) {
 
 void StyleSheet(Workbench& b) {
   const VYXISheet_var sheet = AnySheet(b);
-  MayRefuse([&] { return VYXDftStandardToolbox::ApplyStyle(sheet, "Sheet", b.random.Among({"Default", "Small part"})); });
+  MayRefuse([&] {
+    return VYXDftStandardToolbox::ApplyStyle(sheet, "Sheet", b.random.Among({"Default", "Small part"}));
+  });
 }
 
 void StyleView(Workbench& b) {
@@ -432,6 +434,13 @@ const Edit kEdits[] = {
 };
 
 }  // namespace
+
+void Edit::TryOn(Workbench& bench) const {
+  try {
+    apply(bench);
+  } catch (const NothingToChoose&) {
+  }
+}
 
 void Furnish(Workbench& bench) {
   for (const auto edit :

@@ -16,8 +16,10 @@ struct Workbench {
 
 /// One public operation, on objects and with values that are chosen at random.
 struct Edit {
+  /// Does nothing when the drawing has nothing to apply it to.
+  void TryOn(Workbench& bench) const;
+
   const char* name;
-  /// Throws NothingToChoose when the drawing has nothing to apply it to.
   void (*apply)(Workbench& bench);
   /// How often it is chosen, relative to the others.
   int weight;

@@ -33,7 +33,7 @@ class RandomWalk : public SessionTest {
   using Models = std::array<std::string, 2>;
 
   void StartSession(Random& random) {
-    if (VYXKzoDetailServices::IsLightWeightModeActivated()) VYXKzoDetailServices::DeActivateLightWeightMode();
+    LeaveLightWeightMode();
     session_.emplace();
     UseTestStandards();
     if (random.OneIn(4)) VYXKzoDetailServices::ActivateLightWeightMode();
@@ -48,7 +48,9 @@ class RandomWalk : public SessionTest {
     StartHistory();
   }
 
-  void TearDown() override {
+  void TearDown() override { LeaveLightWeightMode(); }
+
+  static void LeaveLightWeightMode() {
     if (VYXKzoDetailServices::IsLightWeightModeActivated()) VYXKzoDetailServices::DeActivateLightWeightMode();
   }
 
@@ -67,11 +69,8 @@ class RandomWalk : public SessionTest {
 
     VYXSessionUndo::OpenTransaction();
     history_.resize(present_ + 1);
-    try {
-      Workbench bench{random, drawings_[edited], drawings_[1 - edited], clipboard_};
-      edit.apply(bench);
-    } catch (const NothingToChoose&) {
-    }
+    Workbench bench{random, drawings_[edited], drawings_[1 - edited], clipboard_};
+    edit.TryOn(bench);
 
     // The other document must not change, which the next undo or reopening shows.
     Models models = history_[present_];
