@@ -153,7 +153,8 @@ VYXIJovStdProvider_var VYXExtIDftGlobalStandardManager::InitializeSharedStandard
   const auto embedded = stored_ ? entries->GetEntry(VYXDftStandardDataToolbox::GetKey(stored_->name)) : nullptr;
   VYXIJovStdProvider_var provider;
   if (embedded && embedded->GetVersion() == stored_->version && embedded->GetParentName() == stored_->parentName) {
-    VYX_TRACE_LINE(trace, "%sreusing the cached DFTTOL description in order to access the standard in the VYXStdCont\n");
+    VYX_TRACE_LINE(trace,
+                   "%sreusing the cached DFTTOL description in order to access the standard in the VYXStdCont\n");
     provider = VYXJovStdProviderFactory::CreateFromDescription(entries, *stored_);
   } else {
     const VYXListValVYXIContainer_var inUse = GetManagedDftContainers(GetImpl());

@@ -62,7 +62,8 @@ void ShowStyles(VYXDraftingSession& session) {
   double width = 0;
   double height = 0;
   VYXIDftSheetFormat_var(sheet)->GetSize(width, height);
-  std::cout << "The sheet style \"Small part\": " << width << " x " << height << " mm at scale " << sheet->GetScale() << '\n';
+  std::cout << "The sheet style \"Small part\": " << width << " x " << height << " mm at scale " << sheet->GetScale()
+            << '\n';
 
   VYXBaseUnknown_var view;
   VYXIJovViewsContainer_var(sheet)->CreateView(VYXDrwViewType::Front, view);

@@ -221,8 +221,14 @@ TEST_F(Paste, ThatTheTargetRefusesLeavesNothing) {
   const Feature locked = AddView();
   VYXIDrwLock_var(locked)->SetLock(true, "");
   const std::pair<VYXBaseUnknown_var, Objects> cases[] = {
-      {locked, {line}}, {detail, {line, ditto}},        {ditto, {line}},
-      {sheet_, {line}}, {detail->GetFather(), {view_}}, {sheet_, {MakeUpOf(view_)}}, {detail, {view_}}, {view_, {detail}},
+      {locked, {line}},
+      {detail, {line, ditto}},
+      {ditto, {line}},
+      {sheet_, {line}},
+      {detail->GetFather(), {view_}},
+      {sheet_, {MakeUpOf(view_)}},
+      {detail, {view_}},
+      {view_, {detail}},
   };
   const std::string before = Describe();
   for (const auto& [target, objects] : cases) EXPECT_EQ(PasteUnder(target, objects).Size(), 0);

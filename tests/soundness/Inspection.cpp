@@ -1,5 +1,6 @@
 #include "Inspection.h"
 
+#include <VYXDrwCoordConverter.h>
 #include <VYXI2DDitto.h>
 #include <VYXI2DWFGeometry.h>
 #include <VYXIAlias.h>
@@ -8,17 +9,16 @@
 #include <VYXIDftViewMakeUp.h>
 #include <VYXIDftViewPositioning.h>
 #include <VYXIDrwText.h>
+#include <VYXIInstance.h>
 #include <VYXIJovViewPositioningLink.h>
 #include <VYXIView.h>
-#include <VYXDrwCoordConverter.h>
-#include <VYXIInstance.h>
 #include <VYXIWyvAppKeys.h>
-#include <VYXJovViewBoxToolbox.h>
-#include <VYXLog.h>
-#include <VYXMathPlane.h>
 #include <VYXIWyvUseEntity.h>
 #include <VYXJovDittoServices.h>
+#include <VYXJovViewBoxToolbox.h>
 #include <VYXKeySetDraftCatalog.h>
+#include <VYXLog.h>
+#include <VYXMathPlane.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,7 +112,8 @@ std::string ShowKeys(const VYXIWyvAppKeys_var& object) {
   if (object) object->GetListOfKey(keys);
   std::string shown;
   for (const VYXIWyvAppKey_var& key : keys) {
-    if (VYXIValue_var value; SUCCEEDED(object->GetValue(key, value)) && value) shown += " key " + value->AsString().Utf8();
+    if (VYXIValue_var value; SUCCEEDED(object->GetValue(key, value)) && value)
+      shown += " key " + value->AsString().Utf8();
   }
   return shown;
 }
@@ -181,7 +182,8 @@ std::string Appearance(const VYXIDrawing_var& drawing) {
   std::string shown = ShowStandard(drawing) + ShowViewsBox(drawing) + '\n';
   for (const Feature& feature : features) {
     shown += __VYXJovAliasName(feature).Utf8() + ShowSheet(feature) + ShowPaper(feature) + ShowPlace(feature) +
-             ShowLink(feature) + ShowUse(feature) + ShowText(feature) + ShowLine(feature) + ShowDitto(feature) + ShowCorner(feature) + ShowKnowledge(feature) + ShowKeys(feature) + '\n';
+             ShowLink(feature) + ShowUse(feature) + ShowText(feature) + ShowLine(feature) + ShowDitto(feature) +
+             ShowCorner(feature) + ShowKnowledge(feature) + ShowKeys(feature) + '\n';
   }
   return shown;
 }

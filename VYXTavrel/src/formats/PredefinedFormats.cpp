@@ -31,7 +31,8 @@ constexpr struct {
 }  // namespace
 
 const PredefinedFormat* FindPredefinedFormat(const VYXUnicodeString& name) {
-  const auto found = std::ranges::find_if(kFormats, [&](const PredefinedFormat& format) { return name == format.name; });
+  const auto found =
+      std::ranges::find_if(kFormats, [&](const PredefinedFormat& format) { return name == format.name; });
   return found != std::end(kFormats) ? found : nullptr;
 }
 

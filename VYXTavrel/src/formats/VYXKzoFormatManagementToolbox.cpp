@@ -29,7 +29,8 @@ HRESULT VYXKzoFormatManagementToolbox::GetSheetsAssociatedWithFormat(VYXIDftForm
 
   for (const VYXIDftSheetFormat_var sheet : candidates) {
     VYXIDftFormat_var own;
-    if (!sheet || !VYX_CHECK_THAT(SUCCEEDED(sheet->GetFormat(IID_VYXIDftFormat, own.Out())), "No format on sheet")) continue;
+    if (!sheet || !VYX_CHECK_THAT(SUCCEEDED(sheet->GetFormat(IID_VYXIDftFormat, own.Out())), "No format on sheet"))
+      continue;
     if (VYXUnicodeString name; SUCCEEDED(own->GetFormatName(name)) && name == wanted) sheets.Append(sheet);
   }
   return S_OK;

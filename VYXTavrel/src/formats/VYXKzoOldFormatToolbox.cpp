@@ -80,7 +80,8 @@ HRESULT VYXKzoOldFormatToolbox::GetOldDefaultFormatForStandard(IUnknown* feature
 
   VYXIDftFormat_var listed;
   if (manager && SUCCEEDED(manager->FindFormatByName(format.name, IID_VYXIDftFormat, listed.Out()))) {
-    VYX_CHECK_THAT(SUCCEEDED(listed->GetFormatWidth(format.width)) && SUCCEEDED(listed->GetFormatHeight(format.height)) &&
+    VYX_CHECK_THAT(SUCCEEDED(listed->GetFormatWidth(format.width)) &&
+                       SUCCEEDED(listed->GetFormatHeight(format.height)) &&
                        SUCCEEDED(listed->GetOrientationsType(format.orientationsType)),
                    "Format values retrieving failed");
   }

@@ -18,7 +18,8 @@ std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
   std::map<std::string, std::string> paths;
   for (const std::string& folder : Folders()) {
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
       if (entry->path().filename().native() != type.Utf8()) continue;
       for (const std::string& file : VYXListFiles(entry->path())) {
         if (file.size() > platform::kXmlSuffix.size() && file.ends_with(platform::kXmlSuffix)) {

@@ -16,7 +16,9 @@ constexpr const char* kEntryType = "StdEntry";
 const VYXAttrKey kKey = VYXISpecAttrKey::Intern("Key", VYXAttrKind::String);
 const VYXAttrKey kContent = VYXISpecAttrKey::Intern("Content", VYXAttrKind::String);
 
-const VYXStartUpRegistration entryStartUp({.catalog = kCatalog, .name = kEntryType, .attributes = {{kKey}, {kContent}}});
+const VYXStartUpRegistration entryStartUp({.catalog = kCatalog,
+                                           .name = kEntryType,
+                                           .attributes = {{kKey}, {kContent}}});
 
 /// The parameters of an entry, parsed on first need. An entry is replaced, never rewritten, so they cannot go stale.
 class ParsedEntry final : public VYXBaseUnknown {

@@ -39,17 +39,19 @@ std::optional<VYXDrwStdSheetFormat> platform::ReadSheetFormat(const VYXStandardD
 std::optional<VYXDrwStdSheetStyle> platform::ReadSheetStyle(const VYXStandardData& data, int index) {
   VYXDrwStdSheetStyle style;
   std::optional<VYXDrwStdSheetStyle::ProjectionMethod> projection;
-  const bool sound = SUCCEEDED(VYXReadStdValue(data.Find("Style.Name", index), style.name)) &&
-                     SUCCEEDED(VYXReadStdValue(data.Find("Style.GlobalScale", index), style.globalScale)) &&
-                     ReadChoice(data.Find("Style.ProjectionMethod", index), "First angle", "Third angle", projection) &&
-                     ReadChoice(data.Find("Style.GenViewsPosMode", index), "FixedCG", "FixedAxis", style.positionMode) &&
-                     ReadChoice(data.Find("Style.Orientation", index), "Portrait", "Landscape", style.orientation) &&
-                     ReadChoice(data.Find("Style.DisplayFormat", index), "No", "Yes", style.displayFormat);
+  const bool sound =
+      SUCCEEDED(VYXReadStdValue(data.Find("Style.Name", index), style.name)) &&
+      SUCCEEDED(VYXReadStdValue(data.Find("Style.GlobalScale", index), style.globalScale)) &&
+      ReadChoice(data.Find("Style.ProjectionMethod", index), "First angle", "Third angle", projection) &&
+      ReadChoice(data.Find("Style.GenViewsPosMode", index), "FixedCG", "FixedAxis", style.positionMode) &&
+      ReadChoice(data.Find("Style.Orientation", index), "Portrait", "Landscape", style.orientation) &&
+      ReadChoice(data.Find("Style.DisplayFormat", index), "No", "Yes", style.displayFormat);
   if (!sound || !projection || style.globalScale <= 0) return std::nullopt;
   style.projectionMethod = *projection;
 
   const VYXUnicodeString* wanted = data.Find("Style.Format", index);
-  for (int format = 1; wanted != nullptr && !style.format && format <= std::ssize(data.GetGroups("SheetFormat")); ++format) {
+  for (int format = 1; wanted != nullptr && !style.format && format <= std::ssize(data.GetGroups("SheetFormat"));
+       ++format) {
     const VYXUnicodeString* name = data.Find("SheetFormat.Name", format);
     if (name != nullptr && *name == *wanted) style.format = ReadSheetFormat(data, format);
   }
@@ -62,7 +64,8 @@ VYXListValVYXUnicodeString VYXDftStandardServices::ListStandards() {
   return names;
 }
 
-HRESULT VYXDftStandardServices::GetFormatData(const VYXIDftStandard* standard, int index, VYXDrwStdSheetFormat& format) {
+HRESULT VYXDftStandardServices::GetFormatData(const VYXIDftStandard* standard, int index,
+                                              VYXDrwStdSheetFormat& format) {
   if (standard == nullptr) return E_FAIL;
   const std::optional<VYXDrwStdSheetFormat> found = MakeSheetFormat([&](const char* name) {
     VYXUnicodeString text;
@@ -83,8 +86,8 @@ std::vector<VYXDrwStdSheetFormat> VYXDftStandardServices::GetSheetFormats(const 
 
 HRESULT VYXAnnStandardServices::CheckXMLStructure() {
   if (!data_) {
-    const auto file = platform::ReadStandardFile(VYXDftStdPersistence::VYXDftStdType,
-                                                 name_ + VYXUnicodeString(platform::kXmlSuffix));
+    const auto file =
+        platform::ReadStandardFile(VYXDftStdPersistence::VYXDftStdType, name_ + VYXUnicodeString(platform::kXmlSuffix));
     data_ = file ? file->data : nullptr;
   }
   return *data_ ? S_OK : E_FAIL;

@@ -83,7 +83,8 @@ class VYXStandardData::Reader {
   bool CheckFormats() {
     for (int index = 1; index <= std::ssize(data_.GetGroups("SheetFormat")); ++index) {
       const std::optional<VYXDrwStdSheetFormat> format = platform::ReadSheetFormat(data_, index);
-      if (!format) return Refuse("SheetFormat %d needs a Name, a positive Width and Height, and Orientations 0 to 3", index);
+      if (!format)
+        return Refuse("SheetFormat %d needs a Name, a positive Width and Height, and Orientations 0 to 3", index);
       if (data_.version_ >= kVYXNewerStandardVersion && format->height > format->width) {
         return Refuse("the Width of SheetFormat \"%s\" is not its long side", format->name);
       }
