@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 class InterruptedSave : public DrawingTest {
  protected:
   InterruptedSave() {
+    fs::create_directory(path_.parent_path());
     old_ = SaveAndRead();
     drawing_->SetComment(std::string(1 << 18, 'x'));  // Most of a save's time then goes to the file.
     new_ = SaveAndRead();
@@ -32,6 +33,13 @@ class InterruptedSave : public DrawingTest {
 
   std::string Read() const { return (std::ostringstream() << std::ifstream(path_, std::ios::binary).rdbuf()).str(); }
   int CountFiles() const { return std::distance(fs::directory_iterator(path_.parent_path()), {}); }
+
+  std::string SaveAndRead() {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+    saveTime_ = Clock::now() - start;
+    return Read();
+  }
 
   /// Saves in a child process, after preparing it. The child's exit code is 0 for success and 1 for a failure that is
   /// logged with the path.
@@ -59,20 +67,16 @@ class InterruptedSave : public DrawingTest {
   const fs::path path_ = TemporaryPath("saved/interrupted.drawing");
   std::string old_;
   std::string new_;
-
- private:
-  std::string SaveAndRead() {
-    RestoreOldFile();
-    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
-    return Read();
-  }
+  Clock::duration saveTime_{};  ///< Of the last save.
 };
 
 TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
   int olds = 0, news = 0, finished = 0;
   RunTrials(RunSize(40), [&](Random& random) {
+    // Half of the kills aim at the first moments, when the file is being written and not yet flushed.
+    const Clock::duration span = saveTime_ / random.Among({1, 1, 16, 256});
     // A save that ends before its kill does not count: it is tried again with less time.
-    for (auto delay = std::chrono::microseconds(random.Below(2 << random.Below(12)));; delay /= 2, ++finished) {
+    for (Clock::duration delay(random.Below(span.count()));; delay /= 2, ++finished) {
       RestoreOldFile();
       const pid_t child = StartSave([] {});
       AwaitFirstWrite();
@@ -85,8 +89,7 @@ TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
     ++(content == old_ ? olds : news);
 
     // What the killed save left behind is not in the way of the next.
-    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
-    EXPECT_TRUE(Read() == new_);
+    EXPECT_TRUE(SaveAndRead() == new_);
   });
   std::cout << VYXFormatText("%d kills left the old file and %d the new; %d came too late\n", olds, news, finished);
 }
