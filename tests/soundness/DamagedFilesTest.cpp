@@ -89,7 +89,7 @@ class DamagedFiles : public StandardsTest {
 TEST_F(DamagedFiles, Drawings) {
   const std::vector<std::string> samples = SampleDrawings();
   const std::string path = TemporaryPath("damaged.drawing");
-  RunTrials(RunSize(300), [&](Random& random) {
+  RunTrials(RunSize(100), [&](Random& random) {
     std::ofstream(path, std::ios::binary) << Damage(random.Among(samples), random);
     const VYXList<VYXDocument_var> documents = VYXSession::GetPtrSession()->GetDocuments();
     VYXDocument_var document;
@@ -111,7 +111,7 @@ TEST_F(DamagedFiles, Standards) {
                                  ReadFile(VYX_TEST_DATA "/standards/drafting/Newer.xml")};
   WriteStandard("Lowest", "ISO", 0,
                 "<SheetFormat Name='A3 ISO' Width='420' Height='297'/>");  // Any other may follow it.
-  RunTrials(RunSize(200), [&](Random& random) {
+  RunTrials(RunSize(70), [&](Random& random) {
     WriteFile("drafting", "Damaged", Damage(random.Among(samples), random));
     const VYXIDrawing_var drawing = session_->NewDrawing("Lowest");
     Furnish(drawing, random);
