@@ -9,6 +9,7 @@
 
 #include "Damage.h"
 #include "Edits.h"
+#include "Files.h"
 #include "Inspection.h"
 #include "StandardsTest.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class DamagedFiles : public StandardsTest {
  protected:
@@ -90,7 +86,7 @@ TEST_F(DamagedFiles, Drawings) {
   const std::vector<std::string> samples = SampleDrawings();
   const std::string path = TemporaryPath("damaged.drawing");
   RunTrials(RunSize(100), [&](Random& random) {
-    std::ofstream(path, std::ios::binary) << Damage(random.Among(samples), random);
+    ::WriteFile(path, Damage(random.Among(samples), random));
     const VYXList<VYXDocument_var> documents = VYXSession::GetPtrSession()->GetDocuments();
     VYXDocument_var document;
     if (FAILED(VYXDocumentServices::Open(path, document))) {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 #include "DrawingTest.h"
+#include "Files.h"
 #include "Trials.h"
 
 namespace {
@@ -28,10 +28,10 @@ class InterruptedSave : public DrawingTest {
   void RestoreOldFile() const {
     fs::remove_all(path_.parent_path());
     fs::create_directory(path_.parent_path());
-    std::ofstream(path_, std::ios::binary) << old_;
+    WriteFile(path_, old_);
   }
 
-  std::string Read() const { return (std::ostringstream() << std::ifstream(path_, std::ios::binary).rdbuf()).str(); }
+  std::string Read() const { return ReadFile(path_); }
   int CountFiles() const { return std::distance(fs::directory_iterator(path_.parent_path()), {}); }
 
   std::string SaveAndRead() {

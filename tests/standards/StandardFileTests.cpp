@@ -6,7 +6,6 @@
 #include <VYXIView.h>
 #include <VYXIViewNameOwner.h>
 #include <VYXKzoPrivateSpecToolbox.h>
-#include <VYXSystem.h>
 
 #include <random>
 
@@ -55,9 +54,7 @@ TEST_F(StandardFiles, AMalformedOneIsRefusedByNameAndFault) {
 }
 
 TEST_F(StandardFiles, AMutatedOneIsEitherRefusedOrGivesADrawingThatReopens) {
-  std::string fault;
-  const std::string sound =
-      VYXReadFile(VYXDraftingSession::GetDataFolder() + "/standards/drafting/JIS.xml", fault).value();
+  const std::string sound = ReadFile(VYXDraftingSession::GetDataFolder() + "/standards/drafting/JIS.xml");
   std::mt19937 random(1);
   int accepted = 0;
   for (int round = 0; round < 300; ++round) {

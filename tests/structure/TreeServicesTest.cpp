@@ -146,6 +146,14 @@ TEST_F(EditingCommands, DeleteOnlyWhatMayGo) {
   EXPECT_TRUE(VYXIWyvUseEntity_var(drawing_)->IsUpToDate());
 }
 
+TEST_F(EditingCommands, PassOverAnEntryOfTheSheetListThatIsNoSheet) {
+  const VYXISpecObject_var drawing(drawing_);
+  ASSERT_EQ(drawing->InsertSpecObject(VYXKeySetDraftCatalog::GetKeyDrwDrawingSheetList(), NewFeature("DrwDressUp"), 0),
+            S_OK);
+  EXPECT_TRUE(VYXIWyvUseEntity_var(drawing)->IsUpToDate());
+  EXPECT_EQ(VYXIWyvUseEntity_var(drawing)->Update(), S_OK);
+}
+
 TEST_F(EditingCommands, PasteOnlyWhatFits) {
   using enum VYXIWyvUseEntity::Role;
   AddSheets("D1");

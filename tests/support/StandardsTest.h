@@ -10,9 +10,8 @@
 #include <VYXInit.h>
 #include <VYXJovStandardSwitchToolbox.h>
 
-#include <fstream>
-
 #include "DrawingTest.h"
+#include "Files.h"
 #include "TestStandards.h"
 
 /// An ISO drawing, in a session that also has the test standards.
@@ -31,7 +30,7 @@ class StandardsTest : public DrawingTest {
 
     const std::filesystem::path folder = TemporaryPath("standards/" + type);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / (name + ".xml"), std::ios::binary) << content;
+    ::WriteFile(folder / (name + ".xml"), content);
   }
   void WriteStandard(const std::string& name, const std::string& parent, int version, const std::string& body = "") {
     WriteFile("drafting", name,

@@ -131,6 +131,9 @@ TEST_F(ViewBox, AConstructorKnows24OrientationsAndRepairsTheRest) {
   const VYXMath3x3Matrix stretch(2, 0, 0, 0, 1, 0, 0, 0, 1);
   EXPECT_EQ(PlaneOf({{}, 100, -1, 40, Section, stretch, Mode::Centre, nullptr}, Front), "0 0 0 | 1 0 0 | 0 1 0");
   ExpectChecks({"Illegal primary/top view type.", "Illegal box dimensions.", "Matrix not isometry"});
+  EXPECT_EQ(PlaneOf({{}, NAN, 60, 40, Front, Orientation{0}, Mode::Centre, nullptr}, Front),
+            PlaneOf({{}, 0, 0, 0, Front, Orientation{0}, Mode::Centre, nullptr}, Front));
+  ExpectChecks({"Illegal box dimensions."});
 }
 
 TEST_F(ViewBox, BothInterfacesReachOneBoxThatRefusesWhatMakesNoSense) {

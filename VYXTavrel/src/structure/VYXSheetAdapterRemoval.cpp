@@ -17,6 +17,7 @@
 #include <VYXWyvVisuEventsToolbox.h>
 
 #include "SheetViewsOperations.h"
+#include "views/MakeUps.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ using Keys = VYXKeySetDraftCatalog;
 
 /// The answer of PreprocessRemove for a child that must stay.
 constexpr HRESULT kKeep = S_FALSE;
-
-VYXIDftViewMakeUp_var MakeUpOf(VYXIView* view) {
-  VYXIDftViewMakeUp_var makeUp;
-  VYXDftModelToolbox::FindMakeup(view, makeUp.Out());
-  return makeUp;
-}
 
 /// Lets the make-up's own view stop following another.
 bool DisconnectFromReference(const VYXIDftViewMakeUp& makeUp) {
@@ -172,7 +167,7 @@ void VYXSheetAdapter::ManageRemove(const VYXBaseUnknown_var& child, int onClose)
     return;
   }
 
-  const VYXIDftViewMakeUp_var makeUp = view ? MakeUpOf(view) : nullptr;
+  const VYXIDftViewMakeUp_var makeUp = MakeUpOf(view);
   if (view) {
     VYX_CHECK_THAT(SUCCEEDED(DoRemoveViewElements(view, onClose)), "Failed to remove the view associated elems");
     if (const VYXIRedrawEvent_var node(onClose ? nullptr : this); node) node->Redraw();

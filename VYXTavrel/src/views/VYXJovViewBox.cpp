@@ -95,12 +95,13 @@ HRESULT VYXJovViewBox::ComputeUnfoldingScheme(Type primary, Type top, int& schem
 
 HRESULT VYXJovViewBox::ValuePrimaryMatrix(VYX2DLPrimaryViewPlane orientation, VYXMath3x3Matrix& matrix) {
   constexpr VYXMathVector kDirections[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  constexpr int kPerpendiculars = 4;
   const int index = static_cast<int>(orientation);
-  if (index < 0 || index >= 4 * std::ssize(kDirections)) return E_FAIL;
+  if (index < 0 || index >= kPerpendiculars * std::ssize(kDirections)) return E_FAIL;
 
   // The two directions of the horizontal's own axis are not counted.
-  const int horizontal = index / 4;
-  const int rank = index % 4;
+  const int horizontal = index / kPerpendiculars;
+  const int rank = index % kPerpendiculars;
   const VYXMathVector& right = kDirections[horizontal];
   const VYXMathVector& up = kDirections[rank / 2 < horizontal / 2 ? rank : rank + 2];
   matrix = {right, up, right.Cross(up)};

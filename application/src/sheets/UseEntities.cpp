@@ -36,11 +36,12 @@ class SheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
   VYX_CLASS(SheetUseEntity, VYXSheetExtIUseEntityAdapter)
 
   HRESULT IsWyvUpToDate(bool& upToDate) const override {
-    int status = 0;
+    int nothingToUpdate = 0;
     int ignored[5] = {};
-    VYX_PROPAGATE(VYXJovUpdateToolbox::GetSheetUpdateStatus(GetImpl(), status, ignored[0], ignored[1], ignored[2],
-                                                            ignored[3], ignored[4], VYXJovUpdateToolbox::kFullMode));
-    upToDate = status != 0;
+    VYX_PROPAGATE(VYXJovUpdateToolbox::GetSheetUpdateStatus(GetImpl(), nothingToUpdate, ignored[0], ignored[1],
+                                                            ignored[2], ignored[3], ignored[4],
+                                                            VYXJovUpdateToolbox::kFullMode));
+    upToDate = nothingToUpdate != 0;
     return S_OK;
   }
   HRESULT UpdateWyvComponent() override {
