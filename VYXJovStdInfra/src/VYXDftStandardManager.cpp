@@ -7,6 +7,7 @@
 #include <VYXIDftStandardManager.h>
 #include <VYXIDrwAccessContainer.h>
 #include <VYXIDrwStandard.h>
+#include <VYXScopeExit.h>
 #include <VYXSystem.h>
 #include <VYXWyvPLMComponentsToolbox.h>
 #include <VYXXebSUHandler.h>
@@ -63,6 +64,7 @@ class VYXDftStandardManager final : public VYXBaseUnknown {
   bool IsOutsidePartDocument() const;
 
   VYXBaseUnknown_WR standard_;
+  bool askingRepresentation_ = false;  ///< While the PLM representation is asked for the standard.
 };
 
 VYX_DATA_EXTENSION(VYXDftStandardManager, "VYXDrwCont", "VYX2DLCont");
@@ -74,8 +76,12 @@ VYXBaseUnknown_var VYXDftStandardManager::GetDrwStandard() {
   const VYXDocument* document = RequireDocumentOf(this);
   if (document != nullptr && !document->IsAKindOf("VYXDrawing") && !document->IsAKindOf("VYXPart")) {
     if (const VYXBaseUnknown_var representation = VYXWyvPLMComponentsToolbox::GetPLMRepresentation(GetImpl())) {
+      // A representation that asks this container back would never answer.
+      VYX_REQUIRE(!askingRepresentation_, nullptr);
       const VYXIDftElementWithStandard_var element(representation);
       VYX_REQUIRE_HANDLE(element, nullptr);
+      askingRepresentation_ = true;
+      const VYXScopeExit answered([this] { askingRepresentation_ = false; });
       VYXIDftStandard_var standard;
       element->GetElementStandard(standard.Out());
       VYX_CHECK_HANDLE(standard);

@@ -480,6 +480,11 @@ TEST_F(StandardFeature, OutsideDrawingsAndPartsItIsThatOfThePLMRepresentation) {
   const ScopedBinding<VYXIDftElementWithStandard, GovernedShape> binding;
   EXPECT_EQ(manager->GetStandard(standard.Out()), S_OK);
   EXPECT_EQ(standard, StandardOf(container_));
+
+  // Nor does it come from the very container that asks.
+  GovernedShape::governor = manager;
+  EXPECT_EQ(manager->GetStandard(standard.Out()), E_UNEXPECTED);
+  ExpectChecks({"BOOL IS FALSE", "NULL handler", "NULL handler", "NULL handler"});
 }
 
 TEST_F(StandardFeature, AStrictSessionLogsOneThatVanished) {
