@@ -139,7 +139,8 @@ TEST_F(PaperFormats, ACustomFormatStartsFromItsModelOrTheDefaultAndNeedsAFreeNam
   EXPECT_EQ(Manager()->CreateCustomFormat("Plate", format.Out()), E_INVALIDARG);
   EXPECT_EQ(Manager()->CreateCustomFormat("Letter", format.Out()), E_INVALIDARG);
   EXPECT_EQ(Manager()->CreateCustomFormat("Null", nullptr), E_UNEXPECTED);
-  ExpectChecks({"Try to create a custom format", "Try to create a custom format", "ON POINTER"});
+  EXPECT_EQ(Manager()->FindFormatByName("Plate", IID_VYXIDftFormat, nullptr), E_UNEXPECTED);
+  ExpectChecks({"Try to create a custom format", "Try to create a custom format", "ON POINTER", "ON POINTER"});
 
   StartDrawing("Older");
   Manager()->CreateCustomFormat("Mine", format.Out());

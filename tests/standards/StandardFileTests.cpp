@@ -191,7 +191,9 @@ TEST_F(SheetStyles, AreReadFromTheFileTheStandardOrTheDrawing) {
   int count = 0;
   EXPECT_EQ(Toolbox::GetImbeddedSheetStyles(sheet_, nullptr, count), E_UNEXPECTED);
   EXPECT_EQ(Toolbox::GetImbeddedSheetFormats(sheet_, nullptr, count), E_UNEXPECTED);
-  ExpectChecks({"ON POINTER", "ON POINTER"});
+  EXPECT_EQ(Toolbox::GetStandardSheetStyles(StandardOf(sheet_), nullptr, count), E_UNEXPECTED);
+  EXPECT_EQ(Toolbox::GetCurrentStandard(sheet_, IID_VYXIDftStandard, nullptr, count), E_UNEXPECTED);
+  ExpectChecks({"ON POINTER", "ON POINTER", "ON POINTER", "ON POINTER"});
 }
 
 TEST_F(SheetStyles, HaveAllTheirPiecesOrOnlyTheOlderOnes) {
