@@ -78,6 +78,14 @@ TEST_F(SheetStyle, GoesOnPastWhatIsMissingOrWrong) {
             S_OK);
   EXPECT_EQ(Look(), "A4 JIS 210x297 portrait scale 1 projection 0");
   ExpectChecks({"The format could not be applied on the sheet.\n", "The orientation could not be retrieved.\n"});
+
+  // A sheet that has lost its own copy of the format takes neither an orientation nor a display.
+  LifeCycleObject_var(OwnFormat(sheet_))->remove();
+  EXPECT_EQ(Apply(TextStyle({{"Orientation", "Landscape"}, {"DisplayFormat", "Yes"}})), S_OK);
+  ExpectChecks(
+      {">>> FATAL ERROR in VYXDftElementWithStyleForSheetAdapter::SetStyle - The orientation could not be "
+       "applied on the sheet.\n",
+       "The display mode could not be applied on the sheet.\n"});
   EXPECT_EQ(VYXIDftElementWithStyle_var(sheet_)->SetStyle(nullptr, {}, {}), E_INVALIDARG);
 }
 
