@@ -181,6 +181,20 @@ TEST_F(Links, ACycleOrALinkThatCannotBeMadeIsRefused) {
   EXPECT_EQ(Describe(), before);
 }
 
+TEST_F(Links, ALinkBetweenViewsWithoutAnglesPlacesThemAndStartsAligned) {
+  AddChain(2);
+  for (const int view : {1, 2})
+    Feature(MakeUp(ViewNumber(view)))->Unset(VYXKeySetDraftCatalog::GetKeyViewMakeUpAngle());
+  const VYXIJovViewPositioningLink_var link = Link(ViewNumber(2));
+  EXPECT_EQ(link->SetReferenceView(ViewNumber(1), Relative, 1), S_OK);
+  EXPECT_TRUE(IsAligned(link));
+  unsigned char orientation = 0;
+  EXPECT_EQ(link->GetOrientLinkMode(orientation), S_OK);
+  EXPECT_EQ(orientation, 1);
+  Move(1, {5, 6});
+  EXPECT_EQ(Origins(), "5 6, 105 6");
+}
+
 TEST_F(Links, ANewLinkReplacesTheOldOne) {
   AddChain(2);
   const VYXBaseUnknown_var former = RelationOf(ViewNumber(2));

@@ -3,6 +3,7 @@
 #include <VYXIDftRuntimeInit.h>
 #include <VYXIDrwFactory.h>
 #include <VYXIDrwLock.h>
+#include <VYXIDrwText.h>
 #include <VYXIHuxRelation.h>
 #include <VYXIJovViewsContainer.h>
 #include <VYXJovViewFactoryAdapter.h>
@@ -258,9 +259,12 @@ TEST_F(ViewNames, ADerivedOwnerCanNameAViewLikeAnotherType) {
 TEST_F(SessionTest, AReplayedRecordCanAskForTheOldViewNames) {
   if (!InOwnProcess()) return;
   const VYXRecord record(true, {{"OldViewName", 1}});
+  const VYXISheet_var sheet = session_->NewDrawing()->GetCurrentSheet();
   VYXBaseUnknown_var view;
-  VYXIJovViewsContainer_var(session_->NewDrawing()->GetCurrentSheet())->CreateView(Type::Section, view);
+  VYXIJovViewsContainer_var(sheet)->CreateView(Type::Section, view);
   EXPECT_EQ(NameOf(view), "Section A-A");
+  const VYXIDrwText_var text(Toolbox::CreateTextFromViewName(sheet->GetMainView(), view, {}, true, true));
+  EXPECT_EQ(text->GetDisplayedText(), "Section A-A\nScale 1:1") << "The old catalog words it.";
 }
 
 TEST_F(ViewNames, TheNameFollowsItsPartsAfterAnOpenAndDuringATemplateInstantiation) {
