@@ -388,4 +388,15 @@ TEST_F(Scales, AScaleShowsAsTheStandardPrescribes) {
   VYXIDftRuntimeInit_var(NewFeature("View"))->InitRuntime();  // Without a make-up there is nothing to report.
 }
 
+TEST_F(Scales, ADetailShowsItsScaleAsAViewDoes) {
+  StartDrawing("ANSI");
+  Placement(AddDetail())->SetScale(0.02);
+  Reopen();
+  const VYXISheet_var details = drawing_->GetSheetList()[2];
+  const VYXIHuxParm_var scale = Placement(details->GetViewList()[3])->GetScaleParameter();
+  EXPECT_EQ(scale->Show(), "1/50");
+
+  VYXIDftRuntimeInit_var(NewFeature("DrwDetail"))->InitRuntime();  // A detail that no sheet holds keeps its scale.
+}
+
 }  // namespace

@@ -3,7 +3,12 @@
 #include <ObjectCCP_SPEC.h>
 #include <VYXDftModelToolbox.h>
 #include <VYXDocument.h>
+#include <VYXHuxNewScaleFormat.h>
 #include <VYXIDetailElemVisuAppUndo.h>
+#include <VYXIDftElementWithStandard.h>
+#include <VYXIDftRuntimeInit.h>
+#include <VYXIDftViewMakeUp.h>
+#include <VYXIDftViewPositioning.h>
 #include <VYXIDrwAccessContainer.h>
 #include <VYXIDrwElement.h>
 #include <VYXIDrwForLocalRef.h>
@@ -54,6 +59,23 @@ class AppDetail final : public VYXI2DDetail {
 
 VYX_CODE_EXTENSION(AppDetail, "DrwDetail");
 VYX_BIND_BOA(VYXI2DDetail, AppDetail);
+
+/// Shows the scale of a detail that a make-up places on its sheet as a ratio, as a view's is.
+class AppDetailSession final : public VYXIDftRuntimeInit {
+  VYX_CLASS(AppDetailSession, VYXIDftRuntimeInit)
+ public:
+  void InitRuntime() override {
+    VYXIDftViewMakeUp_var makeUp;
+    if (FAILED(VYXDftModelToolbox::FindMakeup(this, makeUp.Out()))) return;
+    const VYXIDftViewPositioning_var positioning(this);
+    const VYXIHuxParm_var scale = positioning ? positioning->GetScaleParameter() : nullptr;
+    VYX_REQUIRE_HANDLE(scale, void());
+    scale->SetFormat(VYXMake<VYXHuxNewScaleFormat>(VYXIDftElementWithStandard_var(this)));
+  }
+};
+
+VYX_CODE_EXTENSION(AppDetailSession, "DrwDetail");
+VYX_BIND_BOA(VYXIDftRuntimeInit, AppDetailSession);
 
 class AppDetailLinks final : public VYXIDrwLinksEvent {
   VYX_CLASS(AppDetailLinks, VYXIDrwLinksEvent)
