@@ -9,6 +9,8 @@ class VYX_EXPORT VYXModifyFramingDefinition : public VYXModify {
   /// Its values are agreed between those who send and those who show the notification.
   enum class ModificationKind : std::int32_t {};
 
+  /// Without a kind, the kind is 0.
+  explicit VYXModifyFramingDefinition(VYXBaseUnknown* object) : VYXModify(object) {}
   VYXModifyFramingDefinition(VYXBaseUnknown* object, ModificationKind kind) : VYXModify(object), kind_(kind) {}
 
   VYXModifyFramingDefinition* Clone() const override { return new VYXModifyFramingDefinition(*this); }
@@ -18,5 +20,5 @@ class VYX_EXPORT VYXModifyFramingDefinition : public VYXModify {
   }
 
  private:
-  ModificationKind kind_;
+  ModificationKind kind_{};
 };

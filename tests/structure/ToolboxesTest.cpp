@@ -166,6 +166,8 @@ TEST_F(Toolboxes, ANotificationIsClonedWithItsClassAndKind) {
   Framing::ModificationKind cloned{};
   clone->GetModificationKind(cloned);
   EXPECT_EQ(cloned, kind);
+  Framing(sheet_).GetModificationKind(cloned);
+  EXPECT_EQ(cloned, Framing::ModificationKind{}) << "no kind given";
   EXPECT_TRUE(clone->IsAKindOf("VYXModify"));
   EXPECT_FALSE(clone->IsAKindOf(VYXModifyStatus::ClassName()));
 }
