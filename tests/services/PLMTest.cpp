@@ -242,4 +242,23 @@ TEST_F(PLM, OnceADrawingWasOpenedASwitchToAuthoringAsksForItsStreams) {
   EXPECT_THAT(Streams::asked, ElementsAre("CGM", "SVG"));
 }
 
+TEST_F(PLM, TheSwitchListenerFollowsTheSessionOfTheProcess) {
+  if (!InOwnProcess()) return;
+  const ScopedBinding<VYXIDftAlternativeStream, Streams> binding;
+  Reopen();
+
+  const std::string path = TemporaryPath("next.drawing");
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path), S_OK);
+  session_.reset();
+  session_.emplace();
+  VYXDocument_var document;
+  ASSERT_EQ(VYXDocumentServices::Open(path, document), S_OK);
+  const Store::Id drawingId = AddDrawing();  // The store went with the former session.
+  Store::AttachDocument(drawingId, document);
+
+  VYXQemAfterSwitchEvent event({{Load(drawingId), "Authoring_Mode"}});
+  VYXDispatchEvent(VYXSession::GetPtrSession(), event.ClassName(), &event);
+  EXPECT_THAT(Streams::asked, ElementsAre("CGM", "SVG"));
+}
+
 }  // namespace

@@ -6,17 +6,18 @@
 
 void VYXDftRepRefSwitchEventListener::CreateListener() {
   static const auto listener = VYXMake<VYXDftRepRefSwitchEventListener>();
+  listener->ListenToRunningSession();
 }
 
-VYXDftRepRefSwitchEventListener::VYXDftRepRefSwitchEventListener() {
-  if (VYXSession* session = VYXSession::GetPtrSession()) {
-    subscription_ = AddCallback(this, session, VYXQemAfterSwitchEvent::ClassName(), OnAfterSwitch);
-  }
+void VYXDftRepRefSwitchEventListener::ListenToRunningSession() {
+  VYXSession* session = VYXSession::GetPtrSession();
+  if (session == nullptr || session_.Get() == session) return;
+  subscription_ = AddCallback(this, session, VYXQemAfterSwitchEvent::ClassName(), OnAfterSwitch);
+  session_.Reset(session);
 }
 
 VYXDftRepRefSwitchEventListener::~VYXDftRepRefSwitchEventListener() {
-  VYXSession* session = VYXSession::GetPtrSession();
-  if (session != nullptr && subscription_ != 0) RemoveCallback(this, session, subscription_);
+  if (const VYXBaseUnknown_var session = session_.Get()) RemoveCallback(this, session, subscription_);
 }
 
 void VYXDftRepRefSwitchEventListener::OnAfterSwitch(VYXNotification* notification, VYXCallback) {
