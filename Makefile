@@ -21,7 +21,7 @@ bench: configure-release
 
 check-package: configure-release
 	cmake --build --preset release -j $(JOBS) --target VYXApplication
-	cmake/check-package.sh build/release
+	cmake/check-package.sh build/release $(JOBS)
 
 format: packages
 	@clang-format -i $(SOURCES)
