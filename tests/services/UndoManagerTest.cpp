@@ -66,11 +66,13 @@ class Probe final : public VYXJovUndoRedoManager {
  public:
   struct Log final : VYXJovTransactionLog {
     using VYXJovTransactionLog::VYXJovTransactionLog;
-    bool IsSignificant() const override { return false; }
+    bool IsSignificant() const override { return significant; }
     HRESULT ReplaceBy(VYXJovTransactionLog*) override { return S_OK; }
     HRESULT Merge(VYXJovTransactionLog*) override { return S_OK; }
+    bool significant = false;
   };
 
+  using VYXJovUndoRedoManager::FindSignificantTransactions;
   using VYXJovUndoRedoManager::FindTransaction;
 
   std::function<VYXJovTransactionLog*(unsigned)> create = [](unsigned id) { return new Log(id); };
@@ -201,10 +203,36 @@ TEST_F(UndoManager, RegistersOnceAndIsUnregisteredWhenItsClientForgets) {
   ExpectChecks({"BOOL IS FALSE", "Client error"});
 
   Probe probe;
+  EXPECT_EQ(probe.Unregister(), E_UNEXPECTED);
+  ExpectChecks({"ON POINTER"});
   probe.Register();
   probe.Unregister();
   EXPECT_EQ(probe.Register(), E_UNEXPECTED);
   ExpectChecks({"BOOL IS FALSE"});
+}
+
+TEST_F(UndoManager, TheSignificantLogsOfTransactionsAreFoundFromBothEnds) {
+  Probe probe;
+  probe.Register();
+  const unsigned a = Transact(), b = Transact(), c = Transact();
+  const auto mark = [&](unsigned id) { static_cast<Probe::Log*>(probe.FindTransaction(id))->significant = true; };
+  const auto find = [&](const VYXQemSessionUndoTransactionIdVector& ids) {
+    VYXJovTransactionLog* first = probe.FindTransaction(a);
+    VYXJovTransactionLog* last = first;
+    const HRESULT result = probe.FindSignificantTransactions(ids, &first, &last);
+    const auto id = [](const VYXJovTransactionLog* log) { return log != nullptr ? log->GetID() : 0u; };
+    return std::tuple(result, id(first), id(last));
+  };
+
+  EXPECT_EQ(find({a, b, c}), std::tuple(S_FALSE, 0u, 0u));
+  mark(b);
+  EXPECT_EQ(find({a, b, c, 99}), std::tuple(S_OK, b, b));
+  mark(c);
+  EXPECT_EQ(find({a, b, c}), std::tuple(S_OK, b, c));
+  EXPECT_EQ(std::get<0>(find({c, b})), E_UNEXPECTED);
+  EXPECT_EQ(std::get<0>(find({})), E_UNEXPECTED);
+  ExpectChecks({"BOOL IS FALSE", "BOOL IS FALSE"});
+  probe.Unregister();
 }
 
 TEST_F(UndoManager, OnlyAClosedLaterLogIsMerged) {
