@@ -10,6 +10,7 @@
 #include <VYXIDftDrawingContainer.h>
 #include <VYXIDftDrawingContainerPrecond.h>
 #include <VYXIDftSheetFormat.h>
+#include <VYXIDocEvents.h>
 #include <VYXIDrawItem.h>
 #include <VYXIDrwAccessContainer.h>
 #include <VYXIDrwContInfraUIAppUndo.h>
@@ -331,6 +332,29 @@ TEST_F(Container, BeforeAnUndoTheCurrentViewIsRememberedOrElseDeactivated) {
   EXPECT_EQ(ViewMemory::remembered.GetComponent(), nullptr);
   EXPECT_THAT(notifications, ElementsAre("VYXModifyStatus"));
   EXPECT_EQ(VYXSessionUndo::Redo(), S_OK);
+}
+
+TEST_F(Container, BeforeAnUndoEachPlaceOfTheCurrentViewIsDeactivatedAndOtherNotificationsAreLeftAlone) {
+  const ScopedBinding<VYXIDrwContInfraUIAppUndo, ViewMemory> binding;
+  const VYXIView_var view = AddView();
+  sheet_->SetCurrentView(view);
+  std::vector<std::string> notifications;
+  AddCallback(sheet_, sheet_, VYXIModelEvents::kEvent,
+              [&](VYXNotification* notification, VYXCallback) { notifications.push_back(notification->IsA()); });
+
+  ViewMemory::remembered.Reset(sheet_);
+  VYXNotification other;
+  VYXDispatchEvent(document_, VYXIDocEvents::kBeforeUndoRedo, &other);
+  EXPECT_EQ(ViewMemory::remembered.Get(), sheet_) << "not even forgotten";
+
+  VYXListValVYXBaseUnknown_var path;
+  for (const VYXBaseUnknown_var& entry :
+       {VYXBaseUnknown_var(view), VYXBaseUnknown_var(sheet_), VYXBaseUnknown_var(view)})
+    path.Append(entry);
+  VYXSpecNotification replay(path);
+  VYXDispatchEvent(document_, VYXIDocEvents::kBeforeUndoRedo, &replay);
+  EXPECT_EQ(ViewMemory::remembered.GetComponent(), nullptr);
+  EXPECT_THAT(notifications, ElementsAre("VYXModifyStatus", "VYXModifyStatus"));
 }
 
 class Witness final : public VYXIDrwSubscriber {
