@@ -36,6 +36,7 @@
 
 #include "DrawingTest.h"
 #include "Files.h"
+#include "Overrides.h"
 #include "OwnProcess.h"
 
 namespace {
@@ -89,6 +90,23 @@ TEST_F(NewContainer, MadeInATransactionIsUndoneAndRedoneWithItsDrawing) {
   EXPECT_EQ(VYXJovStandardSwitchToolbox::ImportDftStandard(drawing, "ANSI"), S_OK);
   VYXBaseUnknown_var sheet;
   EXPECT_EQ(VYXIJovSheetsContainer_var(drawing)->CreateSheet(sheet), S_OK);
+}
+
+TEST_F(NewContainer, HoldsOneDrawingAndNoneThatCouldNotBeFinished) {
+  const VYXIContainer_var container = session_->NewDrawingContainer();
+  {
+    const ScopedRefusal<VYXIJovSheetsContainer> refusal("DrwDrawing");
+    EXPECT_EQ(VYXDraftingSession::CreateDrawing(container), nullptr);
+    ExpectChecks({"NULL handler"});
+  }
+  EXPECT_EQ(container->CountMembersHere(IID_VYXIDrawing), 0);
+
+  const VYXIDrawing_var drawing = VYXDraftingSession::CreateDrawing(container);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(VYXDraftingSession::CreateDrawing(container), nullptr);
+  ExpectChecks({"BOOL IS FALSE"});
+  EXPECT_EQ(container->CountMembersHere(IID_VYXIDrawing), 1);
+  EXPECT_EQ(VYXDraftingSession::GetDrawing(VYXILinkableObject_var(container)->GetDocument()), drawing);
 }
 
 TEST_F(NewContainer, TheDefaultSubContainerIsEmptyAndAnswersForItsParent) {

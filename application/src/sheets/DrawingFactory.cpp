@@ -12,20 +12,30 @@
 
 namespace {
 
+/// Gives a new drawing root its standard, its formats and its first sheet.
+VYXIDrawing_var FinishRoot(const VYXISpecObject_var& root, const VYXIContainer_var& container,
+                           const VYXUnicodeString& standard) {
+  VYX_REQUIRE_OK(VYXFactoryAdapterToolbox::FinishDrawing(container, root, standard.Wide().c_str()), nullptr);
+  const VYXIJovSheetsContainer_var sheets(root);
+  VYX_REQUIRE_HANDLE(sheets, nullptr);
+  VYXBaseUnknown_var sheet;
+  VYX_REQUIRE_OK(sheets->CreateSheet(sheet), nullptr);
+  const VYXIDrawing_var drawing(root);
+  drawing->SetCurrentSheet(sheet);
+  return drawing;
+}
+
 VYXIDrawing_var CreateRoot(const char* type, const char* name, const VYXIContainer_var& container,
                            const VYXUnicodeString& standard) {
   VYX_REQUIRE_HANDLE(container, nullptr);
+  VYX_REQUIRE(!VYXSpecGetFirstObject(container, IID_VYXIDrawing), nullptr);  // A container holds one drawing.
   // Finishing would make do with the printer's formats.
   if (VYXJovStandardSwitchToolbox::CheckStdCanBeImported(container, standard, DFTStdSwitch) != S_OK) return nullptr;
 
   VYXISpecObject_var root;
   VYX_REQUIRE_OK(VYXXebSUHandler(type, kVYXDraftCatalog).Instantiate(root, container, name), nullptr);
-  VYX_REQUIRE_OK(VYXFactoryAdapterToolbox::FinishDrawing(container, root, standard.Wide().c_str()), nullptr);
-
-  VYXBaseUnknown_var sheet;
-  VYX_REQUIRE_OK(VYXIJovSheetsContainer_var(root)->CreateSheet(sheet), nullptr);
-  const VYXIDrawing_var drawing(root);
-  drawing->SetCurrentSheet(sheet);
+  const VYXIDrawing_var drawing = FinishRoot(root, container, standard);
+  if (!drawing) VYXDftModelToolbox::DeleteSpec(root);  // No half-made drawing stays behind.
   return drawing;
 }
 
