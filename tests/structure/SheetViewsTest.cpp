@@ -9,10 +9,12 @@
 #include <VYXIDftSheetFormat.h>
 #include <VYXIDftSheetViews.h>
 #include <VYXIDftView.h>
+#include <VYXIDrwFactory.h>
 #include <VYXIDrwLock.h>
 #include <VYXIDrwStandard.h>
 #include <VYXIDrwSubscriber.h>
 #include <VYXIExecLogEnv.h>
+#include <VYXIHuxParm.h>
 #include <VYXIJovViewPositioningLink.h>
 #include <VYXIJovViewsContainer.h>
 #include <VYXIModelEvents.h>
@@ -172,6 +174,17 @@ TEST_F(Sheet, ARefusedViewChangesNothing) {
   details->AddView(bare, kPosition);
   EXPECT_EQ(container_->CountMembersHere(IID_VYXISpecObject), features) << "The make-up that was made for it stays.";
   EXPECT_EQ(other->GetViewList().Size() + details->GetViewList().Size(), 4);
+
+  // A free make-up whose view another sheet holds already; a view for which no make-up can be made.
+  ASSERT_EQ(VYXISpecObject_var(other)->InsertSpecObject(Keys::GetKeySheetViewList(), loose, 0), S_OK);
+  EXPECT_EQ(sheet_->AddView(MakeUpOf(loose), true), E_FAIL);
+  ExpectChecks({"View has already a father", "Failed to check whether"});
+  {
+    const ScopedRefusal<VYXIDrwFactory> noFactory("VYXDrwCont");
+    sheet_->AddView(VYXIView_var(NewFeature("View")), kPosition);
+    ExpectChecks({"NULL handler", "View Must have Makup"});
+  }
+  EXPECT_EQ(Views(), "M B V");
 }
 
 TEST_F(Sheet, AMakeUpOfAnotherDocumentLeavesBothListsAsTheyWere) {
@@ -324,6 +337,15 @@ TEST_F(Sheet, AScaleMustLieWithinTheBoundsOrElseBeFiniteAndPositive) {
     ExpectChecks({"NULL handler", "BOOL IS FALSE"});
   }
   EXPECT_EQ(sheet_->GetScale(), 1.0);
+}
+
+TEST_F(Sheet, AStoredScaleOutOfBoundsCountsAsOneForTheViews) {
+  AddViews("V");
+  Placed("V")->SetScale(0.5);
+  VYXIHuxParm_var(Get("S1")->GetSpecObject(Keys::GetKeySheetScale()))->Valuate(std::nan(""));
+  sheet_->SetScale(2);
+  ExpectChecks({"Internal error"});
+  EXPECT_EQ(Placed("V")->GetScale(), 1);
 }
 
 TEST_F(Sheet, TakesOverThePropertiesOfAnother) {
