@@ -3,7 +3,7 @@
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test sanitize bench check-package format check-format packages clean
+.PHONY: demo test sanitize clang-test bench check-package format check-format packages clean
 
 demo: configure-release
 	cmake --build --preset release -j $(JOBS) --target tour
@@ -14,6 +14,11 @@ test: build-release
 
 sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+clang-test: packages-clang
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
 
 bench: configure-release
 	cmake --build --preset release -j $(JOBS) --target drafting_bench
@@ -34,6 +39,9 @@ clean:
 
 packages:
 	@cmake/install-packages.sh
+
+packages-%:
+	@cmake/install-packages.sh $*
 
 configure-%: packages
 	cmake --preset $*
