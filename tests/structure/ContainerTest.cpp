@@ -30,6 +30,7 @@
 #include <VYXSession.h>
 #include <VYXSessionModes.h>
 #include <VYXSessionUndo.h>
+#include <VYXSystem.h>
 #include <VYXWTNTransaction.h>
 #include <VYXWyvPLMComponentsToolbox.h>
 #include <VYXXebSUHandler.h>
@@ -241,7 +242,9 @@ TEST_F(Container, WritesTheFlagsThatItsHistoryCallsFor) {
 }
 
 TEST_F(Container, IsUpgradedByTheOptionalLibraryOnlyWhenItCarriesAKnownFlag) {
-  if (!InOwnProcess({"LD_LIBRARY_PATH=" VYX_TEST_LIBRARIES})) return;
+  if (!InOwnProcess(
+          {LibraryPath({VYX_TEST_LIBRARIES, VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv))})}))
+    return;
   const int parameters = container_->CountMembersHere(IID_VYXIHuxParm);
   EXPECT_EQ(OpenWithFlags({"Drafting ZRN3dev"})->CountMembersHere(IID_VYXIHuxParm), parameters + 1);
   const VYXIContainer_var unflagged = OpenWithFlags({"Another application's"});

@@ -76,8 +76,8 @@ class VYX_EXPORT VYXDictionary {
 
  private:
   friend class VYXFillDictionary;
-  friend VYXBaseUnknown* VYXQuery(const IUnknown*, const IID&);
-  friend bool VYXAnswers(const IUnknown*, const IID&);
+  friend VYX_EXPORT VYXBaseUnknown* VYXQuery(const IUnknown*, const IID&);
+  friend VYX_EXPORT bool VYXAnswers(const IUnknown*, const IID&);
 
   static VYXBaseUnknown* Serve(VYXBaseUnknown& impl, const VYXMetaClass& servant, VYXBaseUnknown* (*construct)());
   static const VYXMetaClass::Resolution& Resolve(const VYXMetaClass& type, const IID& iid);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the platform asks of the operating system.
+// What the platform asks of the operating system. Names and paths are UTF-8.
 
 #include <VYXExport.h>
 
@@ -22,6 +22,8 @@ VYX_EXPORT std::string VYXGetLibraryFolder(const void* address);
 
 /// The names of the regular files in a folder, sorted; none when it cannot be read.
 VYX_EXPORT std::vector<std::string> VYXListFiles(const std::string& folder);
+/// The names of the folders in a folder, sorted; none when it cannot be read.
+VYX_EXPORT std::vector<std::string> VYXListFolders(const std::string& folder);
 
 /// The content of a file; otherwise nothing, with the reason in `fault`.
 VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault);

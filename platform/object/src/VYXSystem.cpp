@@ -1,27 +1,277 @@
-// The only file that calls the operating system.
+// The only file that calls the operating system. The calls are the small functions of `os`, one set for each system;
+// the exported functions after them decide alike on every system. Names and paths are UTF-8 throughout.
 
 #include <VYXScopeExit.h>
 #include <VYXSystem.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#undef LoadLibrary
+#else
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-namespace fs = std::filesystem;
+#include <forward_list>
+#include <map>
+#include <system_error>
 
 namespace {
 
-class FileDescriptor {
+namespace os {
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+constexpr std::string_view kSeparators = "/\\";
+constexpr std::string_view kLibraryPrefix = "";
+constexpr std::string_view kLibrarySuffix = ".dll";
+
+using Error = DWORD;
+constexpr Error kNoError = ERROR_SUCCESS;
+using Process = std::uint64_t;
+
+/// The most that one call reads or writes.
+constexpr DWORD kLargestTransfer = DWORD{1} << 30;
+
+Error LastError() { return ::GetLastError(); }
+
+/// Of the system's errors that a caller may meet, those that the C library names, in its words, as on other systems.
+std::string Describe(Error error) {
+  constexpr struct {
+    DWORD error;
+    int number;
+  } kNamed[] = {
+      {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
+      {ERROR_INVALID_DRIVE, ENOENT},     {ERROR_BAD_NETPATH, ENOENT},
+      {ERROR_DIRECTORY, ENOTDIR},        {ERROR_ACCESS_DENIED, EACCES},
+      {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
+      {ERROR_WRITE_PROTECT, EROFS},      {ERROR_FILE_EXISTS, EEXIST},
+      {ERROR_ALREADY_EXISTS, EEXIST},    {ERROR_DISK_FULL, ENOSPC},
+      {ERROR_HANDLE_DISK_FULL, ENOSPC},  {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+      {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
+      {ERROR_INVALID_NAME, EINVAL},
+  };
+  for (const auto& [named, number] : kNamed) {
+    if (error == named) return std::strerror(number);
+  }
+  return std::system_category().message(static_cast<int>(error));
+}
+
+/// The system's form of a UTF-8 text; nothing, with the system's error set, when it is not UTF-8.
+std::optional<std::wstring> Wide(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length == 0) return std::nullopt;
+  std::wstring wide(length, L'\0');
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(length, '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+/// A path that the system could not find may have failed on a file that stands where a folder should: that is said
+/// as it is on other systems.
+void ExplainMissingPath(const std::wstring& path) {
+  if (::GetLastError() != ERROR_PATH_NOT_FOUND) return;
+  for (fs::path above = fs::path(path).parent_path(); !above.empty() && above != above.parent_path();
+       above = above.parent_path()) {
+    const DWORD attributes = ::GetFileAttributesW(above.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+    ::SetLastError((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ERROR_PATH_NOT_FOUND : ERROR_DIRECTORY);
+    return;
+  }
+  ::SetLastError(ERROR_PATH_NOT_FOUND);
+}
+
+class File {
  public:
-  FileDescriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
+  File(const std::string& path, DWORD access, DWORD disposition, DWORD flags) {
+    const std::optional<std::wstring> wide = Wide(path);
+    if (!wide) return;
+    // Shared for deletion, so that a temporary can be renamed and removed while it is open.
+    handle_ = ::CreateFileW(wide->c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            disposition, flags, nullptr);
+    if (!IsOpen()) ExplainMissingPath(*wide);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (IsOpen()) ::CloseHandle(handle_);
+  }
+
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  operator HANDLE() const { return handle_; }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+/// A folder opens too, so that it can be told from a file.
+File OpenToRead(const std::string& path) {
+  return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS);
+}
+/// Fails when the file is there already.
+File CreateNew(const std::string& path) { return File(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); }
+
+/// The size of a regular file; otherwise nothing, with the reason.
+std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  if (!::GetFileInformationByHandle(file, &information)) {
+    fault = Describe(LastError());
+    return std::nullopt;
+  }
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  return std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow;
+}
+
+/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
+std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
+  DWORD got = 0;
+  if (!::ReadFile(file, data, static_cast<DWORD>(std::min<std::size_t>(size, kLargestTransfer)), &got, nullptr)) {
+    return std::nullopt;
+  }
+  return got;
+}
+
+bool WriteAll(const File& file, std::string_view content) {
+  while (!content.empty()) {
+    DWORD written = 0;
+    const DWORD size = static_cast<DWORD>(std::min<std::size_t>(content.size(), kLargestTransfer));
+    if (!::WriteFile(file, content.data(), size, &written, nullptr)) return false;
+    content.remove_prefix(written);
+  }
+  return true;
+}
+
+/// A new file takes the access rights that its folder hands down, as the one that it replaces did.
+bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
+
+bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
+
+/// Replaces `to`, if it is there. The new name is on disk when this returns.
+bool Rename(const std::string& from, const std::string& to) {
+  const std::optional<std::wstring> wideFrom = Wide(from), wideTo = Wide(to);
+  return wideFrom && wideTo &&
+         ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void Remove(const std::string& path) {
+  if (const std::optional<std::wstring> wide = Wide(path)) ::DeleteFileW(wide->c_str());
+}
+
+/// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
+void FlushFolder(const std::string& /*folder*/) {}
+
+Process CurrentProcess() { return ::GetCurrentProcessId(); }
+
+/// The names of the folders in a folder, or those of its regular files, in no order.
+std::vector<std::string> List(const std::string& folder, bool folders) {
+  std::vector<std::string> names;
+  const std::optional<std::wstring> wide = Wide(folder);
+  if (!wide) return names;
+  std::error_code error;
+  for (fs::directory_iterator entry(*wide, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
+      names.push_back(Narrow(entry->path().filename().native()));
+    }
+  }
+  return names;
+}
+
+void* LoadLibrary(const std::string& path) {
+  const std::optional<std::wstring> wide = Wide(path);
+  return wide ? reinterpret_cast<void*>(::LoadLibraryW(wide->c_str())) : nullptr;
+}
+
+void* FindFunction(void* library, const std::string& name) {
+  return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name.c_str()));
+}
+
+std::string LibraryFolder(const void* address) {
+  HMODULE library = nullptr;
+  if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<LPCWSTR>(address), &library)) {
+    return {};
+  }
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(library, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      break;
+    }
+    name.resize(2 * name.size());
+  }
+  return Narrow(fs::path(name).parent_path().native());
+}
+
+/// Nothing when the variable is not set.
+std::optional<std::string> Environment(const char* name) {
+  const std::optional<std::wstring> wide = Wide(name);
+  if (!wide) return std::nullopt;
+  std::wstring value(64, L'\0');
+  for (;;) {
+    ::SetLastError(ERROR_SUCCESS);
+    const DWORD length = ::GetEnvironmentVariableW(wide->c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    if (length < value.size()) {
+      value.resize(length);
+      return Narrow(value);
+    }
+    value.resize(length);
+  }
+}
+
+#else
+
+constexpr std::string_view kSeparators = "/";
+constexpr std::string_view kLibraryPrefix = "lib";
+constexpr std::string_view kLibrarySuffix = ".so";
+
+using Error = int;
+constexpr Error kNoError = 0;
+using Process = std::uint64_t;
+
+Error LastError() { return errno; }
+std::string Describe(Error error) { return std::strerror(error); }
+
+class File {
+ public:
+  File(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
     if (IsOpen()) ::close(number_);
   }
 
@@ -32,7 +282,35 @@ class FileDescriptor {
   int number_;
 };
 
-bool WriteAll(int file, std::string_view content) {
+/// Does not wait for a writer, as it would for a pipe.
+File OpenToRead(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK); }
+/// Fails when the file is there already.
+File CreateNew(const std::string& path) { return File(path, O_WRONLY | O_CREAT | O_EXCL); }
+
+/// The size of a regular file; otherwise nothing, with the reason.
+std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0) {
+    fault = Describe(LastError());
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  return status.st_size;
+}
+
+/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
+std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(file, data, size);
+    if (got >= 0) return got;
+    if (errno != EINTR) return std::nullopt;
+  }
+}
+
+bool WriteAll(const File& file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(file, content.data(), content.size());
     if (written < 0 && errno != EINTR) return false;
@@ -42,87 +320,132 @@ bool WriteAll(int file, std::string_view content) {
 }
 
 /// Gives a new file the permissions of the one that it is going to replace.
-bool InheritPermissions(int file, const fs::path& replaced) {
+bool InheritPermissions(const File& file, const std::string& replaced) {
   struct stat status {};
   return ::stat(replaced.c_str(), &status) != 0 || ::fchmod(file, status.st_mode & 0777) == 0;
 }
 
-}  // namespace
+bool Flush(const File& file) { return ::fsync(file) == 0; }
 
-const char* VYXGetEnv(const char* name) { return std::getenv(name); }
+/// Replaces `to`, if it is there.
+bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
-void* VYXGetFunctionAddress(const char* library, const char* function) {
-  if (library == nullptr || function == nullptr || std::strchr(library, '/') != nullptr) return nullptr;
-  const std::string file = std::string("lib") + library + ".so";
-  const std::string beside = VYXGetLibraryFolder(reinterpret_cast<const void*>(&WriteAll)) + "/" + file;
-  void* module = ::dlopen(beside.c_str(), RTLD_NOW);
-  if (module == nullptr) module = ::dlopen(file.c_str(), RTLD_NOW);
-  return module != nullptr ? ::dlsym(module, function) : nullptr;
+void Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+/// The new names in a folder survive a power cut only once the folder is on disk too.
+void FlushFolder(const std::string& folder) {
+  const File file(folder + ".", O_RDONLY | O_DIRECTORY);
+  if (file.IsOpen()) ::fsync(file);
 }
 
-std::string VYXGetLibraryFolder(const void* address) {
+Process CurrentProcess() { return ::getpid(); }
+
+/// The names of the folders in a folder, or those of its regular files, in no order.
+std::vector<std::string> List(const std::string& folder, bool folders) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
+      names.push_back(entry->path().filename());
+    }
+  }
+  return names;
+}
+
+void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
+
+void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
+
+std::string LibraryFolder(const void* address) {
   Dl_info library{};
   if (::dladdr(address, &library) == 0) return {};
   std::error_code ignored;
   return fs::weakly_canonical(library.dli_fname, ignored).parent_path();
 }
 
-std::vector<std::string> VYXListFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code ignored;
-    if (entry->is_regular_file(ignored)) names.push_back(entry->path().filename());
-  }
+/// Nothing when the variable is not set.
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+#endif
+
+}  // namespace os
+
+std::vector<std::string> ListSorted(const std::string& folder, bool folders) {
+  std::vector<std::string> names = os::List(folder, folders);
   std::ranges::sort(names);
   return names;
 }
 
-std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault) {
-  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
-  struct stat status {};
-  if (!file.IsOpen() || ::fstat(file, &status) != 0) {
-    fault = std::strerror(errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    fault = "Not a regular file";
-    return std::nullopt;
-  }
+}  // namespace
 
-  std::string content(status.st_size, '\0');
+const char* VYXGetEnv(const char* name) {
+  // Each value that was given out stays valid, as the system's own would.
+  static std::map<std::string, std::forward_list<std::string>, std::less<>> given;
+  const std::optional<std::string> value = os::Environment(name);
+  if (!value) return nullptr;
+  std::forward_list<std::string>& values = given[name];
+  if (values.empty() || values.front() != *value) values.push_front(*value);
+  return values.front().c_str();
+}
+
+void* VYXGetFunctionAddress(const char* library, const char* function) {
+  if (library == nullptr || function == nullptr) return nullptr;
+  if (std::string_view(library).find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+  const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
+  void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
+  if (module == nullptr) module = os::LoadLibrary(file);
+  return module != nullptr ? os::FindFunction(module, function) : nullptr;
+}
+
+std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
+
+std::vector<std::string> VYXListFiles(const std::string& folder) { return ListSorted(folder, false); }
+
+std::vector<std::string> VYXListFolders(const std::string& folder) { return ListSorted(folder, true); }
+
+std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault) {
+  const os::File file = os::OpenToRead(path);
+  if (!file.IsOpen()) {
+    fault = os::Describe(os::LastError());
+    return std::nullopt;
+  }
+  const std::optional<std::uint64_t> size = os::RegularFileSize(file, fault);
+  if (!size) return std::nullopt;
+
+  std::string content(*size, '\0');
   for (std::size_t filled = 0; filled < content.size();) {
-    const ssize_t got = ::read(file, content.data() + filled, content.size() - filled);
-    if (got < 0 && errno != EINTR) {
-      fault = std::strerror(errno);
+    const std::optional<std::size_t> got = os::Read(file, content.data() + filled, content.size() - filled);
+    if (!got) {
+      fault = os::Describe(os::LastError());
       return std::nullopt;
     }
-    if (got == 0) content.resize(filled);
-    if (got > 0) filled += got;
+    if (*got == 0) content.resize(filled);
+    filled += *got;
   }
   return content;
 }
 
 bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
-  const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-  ::unlink(temporary.c_str());  // Left by a killed process of the same number.
+  const std::string temporary = path + "." + std::to_string(os::CurrentProcess()) + ".tmp";
+  os::Remove(temporary);  // Left by a killed process of the same number.
 
-  const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-  const VYXScopeExit removeUnlessRenamed([&] { ::unlink(temporary.c_str()); });
-  int error = file.IsOpen() && InheritPermissions(file, path) ? 0 : errno;
-  if (error == 0) {
+  const os::File file = os::CreateNew(temporary);
+  const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
+  os::Error error = file.IsOpen() && os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  if (error == os::kNoError) {
     write([&](std::string_view piece) {
-      if (error == 0 && !WriteAll(file, piece)) error = errno;
+      if (error == os::kNoError && !os::WriteAll(file, piece)) error = os::LastError();
     });
   }
-  if (error == 0 && (::fsync(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)) error = errno;
-  if (error != 0) {
-    fault = std::strerror(error);
+  if (error == os::kNoError && !(os::Flush(file) && os::Rename(temporary, path))) error = os::LastError();
+  if (error != os::kNoError) {
+    fault = os::Describe(error);
     return false;
   }
-
-  // The new name survives a power cut only once its folder is on disk too.
-  const FileDescriptor folder(fs::path(path).remove_filename() / ".", O_RDONLY | O_DIRECTORY);
-  if (folder.IsOpen()) ::fsync(folder);
+  os::FlushFolder(path.substr(0, path.find_last_of(os::kSeparators) + 1));
   return true;
 }

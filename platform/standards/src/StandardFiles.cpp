@@ -4,8 +4,6 @@
 #include <VYXLog.h>
 #include <VYXSystem.h>
 
-#include <filesystem>
-
 namespace {
 
 std::vector<std::string>& Folders() {
@@ -17,13 +15,11 @@ std::vector<std::string>& Folders() {
 std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
   std::map<std::string, std::string> paths;
   for (const std::string& folder : Folders()) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-      if (entry->path().filename().native() != type.Utf8()) continue;
-      for (const std::string& file : VYXListFiles(entry->path())) {
+    for (const std::string& typeFolder : VYXListFolders(folder)) {
+      if (typeFolder != type.Utf8()) continue;
+      for (const std::string& file : VYXListFiles(folder + "/" + typeFolder)) {
         if (file.size() > platform::kXmlSuffix.size() && file.ends_with(platform::kXmlSuffix)) {
-          paths.emplace(file, entry->path() / file);
+          paths.emplace(file, folder + "/" + typeFolder + "/" + file);
         }
       }
     }
