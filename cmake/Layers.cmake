@@ -11,6 +11,8 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 # a program's libraries beside it or on the PATH, and keeps them with the programs.
 if(WIN32)
   set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_BINDIR}")
+  set(CMAKE_SHARED_LIBRARY_PREFIX "")  # VYXTavrel.dll, as the system names its libraries
+  set(CMAKE_SHARED_MODULE_PREFIX "")
 else()
   set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_LIBDIR}")
 endif()
@@ -23,8 +25,15 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     file(COPY "${file}" DESTINATION "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
   endforeach()
-  set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${PROJECT_BINARY_DIR}/wine" WINEDEBUG=-all
-                                    "WINEPATH=Z:${CMAKE_LIBRARY_OUTPUT_DIRECTORY}" ${CMAKE_CROSSCOMPILING_EMULATOR})
+  # build/windows/wine PROGRAM runs a program of the build as the tests run it.
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " loader)
+  file(WRITE "${PROJECT_BINARY_DIR}/wine"
+       "#!/bin/sh\n"
+       "export WINEPREFIX='${PROJECT_BINARY_DIR}/wine-prefix' WINEDEBUG=-all WINEPATH='Z:${CMAKE_LIBRARY_OUTPUT_DIRECTORY}'\n"
+       "exec ${loader} \"$@\"\n")
+  file(CHMOD "${PROJECT_BINARY_DIR}/wine" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine")
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror
