@@ -20,11 +20,12 @@ clang-test: packages-clang
 	cmake --build --preset clang -j $(JOBS)
 	ctest --preset clang -j $(JOBS)
 
-# 64-bit Windows: MinGW-w64 builds, Wine runs. The first start of Wine builds its prefix, once, before the tests start
-# in parallel.
+# 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
+# its prefix, once, before the tests start in parallel.
 windows-test: build-windows
 	[ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init
 	ctest --preset windows -j $(JOBS)
+	cmake/check-package.sh build/windows $(JOBS)
 
 # The tour prints under Wine what it prints on Linux, line for line; only the line ends are the system's own.
 windows-demo: configure-windows configure-release

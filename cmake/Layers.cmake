@@ -19,11 +19,12 @@ endif()
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${VYX_LIBRARY_DIR}")
 
 if(WIN32 AND CMAKE_CROSSCOMPILING)
-  # The compiler's own libraries go beside ours, and Wine runs the programs with a prefix of its own in the build tree.
+  # The compiler's own libraries go beside ours, in the build tree as in an installation, and Wine runs the programs with a prefix of its own in the build tree.
   foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime} OUTPUT_VARIABLE file
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     file(COPY "${file}" DESTINATION "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+    install(FILES "${file}" DESTINATION "${VYX_LIBRARY_DIR}")
   endforeach()
   # build/windows/wine PROGRAM runs a program of the build as the tests run it.
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " loader)
