@@ -9,6 +9,7 @@
 #include <VYXXebSUHandler.h>
 
 #include "ComponentsTest.h"
+#include "Overrides.h"
 
 using Explode = ComponentsTest;
 using enum VYXVisPropertyType;
@@ -257,6 +258,13 @@ TEST_F(Explode, FreesTheDetailsOwnElementsFromOtherDocumentsToo) {
   EXPECT_EQ(GetNumberOfInstances(foreign), 0);
   EXPECT_EQ(Drawn(view_), Texts{"(2 0)(3 0)"});
   EXPECT_EQ(Drawn(detail), Texts{"(0 0)(1 0)"});
+}
+
+TEST_F(Explode, RuleLetsPassAComponentThatCannotTellItsDocument) {
+  Line(view_);
+  const ScopedRefusal<VYXILinkableObject> refusal("2DLine");
+  EXPECT_EQ(Rule::CheckObjectInView(view_), S_OK);
+  ExpectChecks({"NULL handler"});
 }
 
 namespace {
