@@ -373,6 +373,42 @@ TEST_F(ExternalDetail, CopyThatCannotBeRemovedStays) {
   EXPECT_FALSE(unused->IsNull());
 }
 
+namespace {
+
+/// A line that counts its start-up among its components, which no re-plug can free.
+class LineOverItsStartUp final : public VYXIDescendants {
+  VYX_CLASS(LineOverItsStartUp, VYXIDescendants)
+ public:
+  void GetDirectChildren(const IID&, VYXListValVYXISpecObject_var& children) const override {
+    const VYXISpecObject_var line(this), startUp = line->GetStartUp();
+    if (startUp != line) children.Append(startUp);
+  }
+  void GetAllChildren(const IID& iid, VYXListValVYXISpecObject_var& children) const override {
+    GetDirectChildren(iid, children);
+  }
+  void GetSelfAndAllChildren(const IID& iid, VYXListValVYXISpecObject_var& children) const override {
+    GetDirectChildren(iid, children);
+  }
+};
+VYX_CODE_EXTENSION(LineOverItsStartUp, "2DLine");
+
+}  // namespace
+
+TEST_F(ExternalDetail, CountsCopiesThatStillDependOnTheirDetailAsExploded) {
+  const VYXI2DDitto_var kept = Place(view_, outer_), exploded = Place(view_, outer_);
+  const Feature external = DetailOf(kept);
+  AddDetailSheet();
+  const ScopedBinding<VYXIDescendants, LineOverItsStartUp> binding;
+  EXPECT_EQ(Dittos::Explode(exploded, true), S_OK);
+  EXPECT_EQ(Below(view_, IID_VYXI2DDitto), VYXListValVYXISpecObject_var{kept});  // The nested ditto went too.
+  EXPECT_EQ(Expose(external), S_OK);
+  EXPECT_EQ(Drawn(DetailOf(kept)), kOuterContent);
+  EXPECT_EQ(Dittos::Explode(kept, true), S_OK);
+  ExpectChecks({"Impossible to plug", "Impossible to plug", "Impossible to plug", "Impossible to plug"});
+  EXPECT_TRUE(Below(view_, IID_VYXI2DDitto).IsEmpty());
+  EXPECT_EQ(Drawn(view_).size(), 2 * kOuterContent.size());
+}
+
 TEST_F(ExternalDetail, MirrorContainerHasItsStructureOnce) {
   VYXIContainer_var references;
   EXPECT_EQ(Mirrors::RetrieveAssociatedLocalRefCont(view_, IID_VYXIContainer, references.Out()), S_FALSE);

@@ -70,7 +70,7 @@ HRESULT ExplodeNestedDittos(const VYXISpecObject_var& original, const VYXISpecOb
   _CheckAndCleanRefLinkList(List(DescendantsOf(copy, IID_VYXISpecObject)));
   for (const VYXISpecObject_var& ditto : DescendantsOf(original, IID_VYXI2DDitto)) {
     List copies;
-    VYX_REQUIRE(_InternalExplode(copy, ditto, false, copies) == S_OK);
+    VYX_REQUIRE_OK(_InternalExplode(copy, ditto, false, copies));
   }
   return S_OK;
 }
