@@ -400,7 +400,9 @@ TEST_F(ExternalDetail, CountsCopiesThatStillDependOnTheirDetailAsExploded) {
   AddDetailSheet();
   const ScopedBinding<VYXIDescendants, LineOverItsStartUp> binding;
   EXPECT_EQ(Dittos::Explode(exploded, true), S_OK);
-  EXPECT_EQ(Below(view_, IID_VYXI2DDitto), VYXListValVYXISpecObject_var{kept});  // The nested ditto went too.
+  const auto left = Below(view_, IID_VYXI2DDitto);
+  ASSERT_EQ(left.Size(), 2) << "The nested ditto stays beside the copies that still depend on its detail.";
+  VYXDftModelToolbox::DeleteSpec(left[2]);
   EXPECT_EQ(Expose(external), S_OK);
   EXPECT_EQ(Drawn(DetailOf(kept)), kOuterContent);
   EXPECT_EQ(Dittos::Explode(kept, true), S_OK);

@@ -167,20 +167,21 @@ HRESULT _ReplaceDittoByElems(const VYXBaseUnknown_var& target, const VYXI2DDitto
   for (const VYXISpecObject_var copy : pasted) {
     if (const VYXI2DDitto_var nested{copy}) {
       VYX_TRACE_LINE(trace, "%s_ReplaceDittoByElems: recursion on sub-ditto %s\n", __VYXJovAliasName(nested));
-      if (SUCCEEDED(_ReplaceDittoByElems(target, nested, enclosing, result))) VYXDftModelToolbox::DeleteSpec(nested);
+      // A nested ditto whose copies still depend on its detail stays beside them.
+      if (_ReplaceDittoByElems(target, nested, enclosing, result) == S_OK) VYXDftModelToolbox::DeleteSpec(nested);
     } else if (copy->GetFather()) {
       result.Append(copy);
     }
   }
   copies.AppendAll(result);
 
-  // Copies that still depend on the detail stand all the same, so the ditto that they replace goes all the same.
-  VYX_CHECK_THAT(SUCCEEDED(_PlugListOnStartup(result, {.mergeModifiableTexts = true})),
-                 "_ReplaceDittoByElems. Impossible to plug list of ditto pasted elements on startup.\n");
+  const bool freed =
+      VYX_CHECK_THAT(SUCCEEDED(_PlugListOnStartup(result, {.mergeModifiableTexts = true})),
+                     "_ReplaceDittoByElems. Impossible to plug list of ditto pasted elements on startup.\n");
   _CopyProperties(ditto, result);
   _CheckAndCleanRefLinkList(result);
   _CheckAndCleanRefLinkList(children.Items());
-  return S_OK;
+  return freed ? S_OK : S_FALSE;
 }
 
 }  // namespace
