@@ -13,6 +13,7 @@
 #include <VYXSessionUndo.h>
 #include <VYXXebSUHandler.h>
 
+#include "Overrides.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -267,6 +268,11 @@ TEST_F(ViewStyles, AFileProviderTakesOnlyAListedNameAndATypeNeedsItsPlugIn) {
   WriteFile(longerType, "Plain", "<Properties/>");
   WriteFile(kType, "Twice.xml.old", "<Properties/>");
   EXPECT_THAT(ToTexts(Styles()->ListExternalViewStyles()), ElementsAre("Outline", "Twice", "Workshop"));
+  {
+    const ScopedRefusal<VYXIStandardManager> noStandards("VYXDrawing");
+    EXPECT_TRUE(Sets()->ListExternalStdPropsProviders(kType).IsEmpty()) << "Only a document with standards has any.";
+    ExpectChecks({"NULL handler"});
+  }
 
   VYXDftXMLStdPropsProvider provider;
   EXPECT_EQ(provider.InitializeStdPropsProvider(kType, "../" + longerType + "/Plain"), E_FAIL);
