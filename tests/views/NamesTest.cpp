@@ -293,6 +293,14 @@ TEST_F(ViewNames, AnAliasIsTheWholeDisplayedName) {
   EXPECT_EQ(NameOf(section), "Cut");
   EXPECT_EQ(VYXIAlias_var(section)->GetAlias(), "Cut");
 
+  const VYXIHuxRelation_var formula(section->GetViewName()->GetPart("Formula"));
+  formula->SetActive(VYXHux::False);
+  EXPECT_EQ(Toolbox::SetAliasInViewNameOwner(section, "Kept"), S_OK);
+  EXPECT_FALSE(formula->IsActive()) << "A formula that was switched off stays off.";
+  EXPECT_EQ(NameOf(section), "Cut");
+  formula->SetActive(VYXHux::True);
+  EXPECT_EQ(NameOf(section), "Kept");
+
   VYXIAlias_var(section)->SetAlias("  ");
   EXPECT_EQ(aliasOf(section, "Coupe"), "Coupe");
   EXPECT_EQ(aliasOf(section, ""), Feature(section)->GetName());

@@ -345,8 +345,9 @@ HRESULT VYXJovViewToolbox::GetAliasFromViewNameOwner(VYXBaseUnknown* object, VYX
 HRESULT VYXJovViewToolbox::SetAliasInViewNameOwner(VYXBaseUnknown* owner, const VYXUnicodeString& alias) {
   const NameParts parts(NameOf(owner));
   VYX_REQUIRE_HANDLE(parts.AreComplete());
+  // A formula that was switched off stays off.
+  const VYXScopeExit resume([&, active = parts.formula->IsActive()] { parts.formula->SetActive(active); });
   parts.formula->SetActive(VYXHux::False);
-  const VYXScopeExit resume([&] { parts.formula->SetActive(VYXHux::True); });
   // A section's formula would add its dash to the alias.
   VYX_REQUIRE_OK(parts.Write(alias, {}, {}, kPlainNameFormula));
   return S_OK;
