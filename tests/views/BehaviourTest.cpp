@@ -1,5 +1,7 @@
 #include <LifeCycleObject.h>
+#include <VYXDocumentServices.h>
 #include <VYXDrwCoordConverter.h>
+#include <VYXEvents.h>
 #include <VYXIDftCheckableObject.h>
 #include <VYXIDftReframeAreaDefinition.h>
 #include <VYXIDrawingServices.h>
@@ -315,13 +317,22 @@ TEST_F(ViewBehaviour, AReframeAreaIsAllFourValuesOrNothing) {
   ExpectChecks(std::vector<std::string>(3, "The precondition is missing?!"));
 }
 
-TEST_F(ViewBehaviour, ASectionSubViewIsLockedAgainWhenItComesBack) {
+TEST_F(ViewBehaviour, ASectionSubViewIsLockedAgainWhenItComesBackButNeverWhileItsDocumentCloses) {
   const VYXIJovApplicativeRemoveLock_var lock(NewFeature("SectionSubView2DL"));
-  EXPECT_TRUE(lock->IsRemoveLocked());
-  lock->SetRemoveLock(false);
-  EXPECT_FALSE(lock->IsRemoveLocked());
+  EXPECT_EQ(lock->IsRemoveLocked(), 1);
+  EXPECT_EQ(lock->SetRemoveLock(0), S_OK);
+  EXPECT_EQ(lock->IsRemoveLocked(), 0);
   DeleteAndUndo(lock);
-  EXPECT_TRUE(lock->IsRemoveLocked());
+  EXPECT_EQ(lock->IsRemoveLocked(), 1);
+  lock->SetRemoveLock(2);
+  EXPECT_EQ(lock->IsRemoveLocked(), 2) << "The value is kept as it was given.";
+
+  int whileClosing = -1;
+  const VYXBaseUnknown_var subscriber = VYXMake<VYXEventSubscriber>();
+  AddCallback(subscriber, container_, VYXSpecContStream::EvtRemoveContainer,
+              [&](VYXNotification*, VYXCallback) { whileClosing = lock->IsRemoveLocked(); });
+  VYXDocumentServices::Close(document_);
+  EXPECT_EQ(whileClosing, 0);
 }
 
 class Synchronizable final : public VYXIJovSynchronizableObject {

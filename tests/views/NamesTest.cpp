@@ -221,10 +221,14 @@ TEST_F(ViewNames, TheStandardDecidesWhereThePrefixComesFrom) {
   const VYXIView_var copy = AddView(Type::Section);
   EXPECT_EQ(Toolbox::CopyViewName(own, copy), S_OK);
   VYXUnicodeString reference;
-  bool translated = true;
+  unsigned char translated = 1;
   Toolbox::GetSubstitutionPrefixRefInViewName(copy, reference, &translated);
   EXPECT_EQ(NameOf(copy) + reference, "FaceFace");
-  EXPECT_FALSE(translated);
+  EXPECT_EQ(translated, 0);
+  const unsigned char yes = 2;
+  Toolbox::SetSubstitutionPrefixRefInViewName(copy, reference, &yes);
+  Toolbox::GetSubstitutionPrefixRefInViewName(copy, reference, &translated);
+  EXPECT_EQ(translated, 1) << "The file keeps a boolean.";
 
   Feature(old->GetViewName())->SetInteger(VYXKeySetDraftCatalog::GetKeyViewNamestandardVersion(), 3);
   EXPECT_EQ(VYXIViewNameOwner_var(old)->UpdateViewName(), E_UNEXPECTED);
