@@ -248,7 +248,11 @@ TEST_F(UpdateStatus, AViewsStatusComesFromItsTypeItsLockAndItsGenerator) {
 }
 
 TEST_F(UpdateStatus, ASheetIsAsUpToDateAsItsExtensions) {
-  EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_FALSE);
+  EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_OK) << "It can have extensions, and has none.";
+  {
+    const ScopedRefusal<VYXIXebExtendable> refusal("Sheet");
+    EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_FALSE);
+  }
   const VYXIXebExtendable_var sheet(sheet_);
   ASSERT_EQ(sheet->AddExtension(Generator::kIdentifier), S_OK);
   Feature(sheet->ListExtensions(IID_VYXISpecObject)[1])->SetBoolean(Generator::kPending, true);
