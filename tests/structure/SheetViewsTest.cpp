@@ -533,11 +533,15 @@ TEST_F(Sheet, RemovalNeedsNoRedrawEventAndLeavesOtherSheetsAlone) {
   const VYXISpecObject_var other = AddSheet();
   const std::string before = Describe();
   other->Remove(Get("U"));
+  ExpectChecks({"Illegal call"});
   EXPECT_EQ(Describe(), before);
 
   const ScopedRefusal<VYXIRedrawEvent> refusal("Sheet");
   Delete(Get("U"));
   EXPECT_EQ(Views(), "M B V");
+  const std::string after = Describe();
+  VYXISpecObject_var(sheet_)->Remove(Get("U"));
+  EXPECT_EQ(Describe(), after) << "A view that is gone already is ignored.";
 }
 
 TEST_F(Sheet, TheViewsThatFollowARemovedOneAreReleasedUnlessTheHookKeepsThem) {
