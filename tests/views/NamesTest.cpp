@@ -146,6 +146,9 @@ TEST_F(ViewNames, EachTypeHasItsNameAndTheNextFreeIdent) {
       {Type::PureSketch, "Pure Sketch"},
   };
   for (const auto& [type, name] : cases) EXPECT_EQ(NameOf(AddView(type)), name);
+  VYXBaseUnknown_var loose;
+  EXPECT_EQ(VYXIJovViewFactory_var(sheet_)->CreateView(Type::Section, loose), S_OK);
+  EXPECT_EQ(NameOf(loose), "Section view -") << "A view on no sheet takes no ident.";
 
   VYXIViewName_var name;
   EXPECT_EQ(VYXIViewNameOwner_var(ViewNumber(1))->CreateViewName(name), S_FALSE);
