@@ -234,7 +234,7 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
   const std::string sound = Describe();
   const struct {
     std::string content;
-    const char* fault;
+    std::string fault;
   } cases[] = {
       {"", "No document element"},
       {sound.substr(0, sound.size() - 12), "at byte"},
@@ -250,12 +250,26 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "type=\"Nodes\"", "type=\"Node\""), "another kind of object"},
       {Replaced(sound, "super=\"\"", "super=\"VYXDocument\""), "another kind of object"},
       {Replaced(sound, "type=\"Test\"", "type=\"VYXContainer\""), "another kind of object"},
+      // What the writer never writes, and the library must never meet.
+      {Replaced(sound, "n=\"Number\" v=\"77\"", "n=\"Number\""), "the attribute \"Number\" has no value"},
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Shown\" kind=\"boolean\" v=\"2\""), "\"2\" is neither 0 nor 1"},
+      {Replaced(sound, "v=\"3\"", "v=\"3 \""), "\"\" is not a valid number"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\Temp\""),
+       "\"C:\\Temp\" holds a backslash that is not followed"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#0;7\""), "\"&#0;\" stands for no character"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#4294967296;7\""), "\"&#4294967296;\" stands for no character"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#xD800;7\""), "\"&#xD800;\" stands for no character"},
+      // What an error quotes from the file is escaped, so that the line is neither cut nor garbles a terminal.
+      {Replaced(sound, "\"Number\"", "\"Num\\0ber\""), "unknown attribute \"Num\\x00ber\""},
+      {Replaced(sound, "\"Number\"", "\"Num\x1b[2J\xC3(ber\""), "unknown attribute \"Num\\x1b[2J\\xc3(ber\""},
+      {Replaced(sound, "\"Node\"", "\"" + std::string(50, 'N') + "\""), "\"" + std::string(40, 'N') + "...\""},
   };
   for (const auto& [content, fault] : cases) {
     WriteFile(path_, content);
     VYXDocument_var opened;
     EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << fault;
-    EXPECT_THAT(TakeLog(), ElementsAre(testing::AllOf(testing::HasSubstr(path_), testing::HasSubstr(fault))));
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr(fault), IsOneLine(),
+                                             testing::MatchesRegex(".* at byte [0-9]+\\.\n"))));
     EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
   }
 
