@@ -148,10 +148,11 @@ std::string LibraryFolder(const void* address) {
 }  // namespace os
 
 constexpr std::string_view kTemporaryExtension = ".tmp";
-/// The most that ".<process>.tmp" adds to the stem of a temporary, with a process number of up to 10 digits.
-constexpr std::size_t kLongestTemporarySuffix = 1 + std::numeric_limits<std::uint32_t>::digits10 + 1 + 4;
+/// The digits of a process number, on any system.
 constexpr std::size_t kLongestProcessNumber = std::numeric_limits<std::uint32_t>::digits10 + 1;
-/// "~" and the eight hexadecimal digits of a hash.
+/// The most that ".<process>.tmp" adds to the stem of a temporary.
+constexpr std::size_t kLongestTemporarySuffix = 1 + kLongestProcessNumber + kTemporaryExtension.size();
+/// What Hash gives: "~" and eight hexadecimal digits.
 constexpr std::size_t kHashSize = 9;
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
