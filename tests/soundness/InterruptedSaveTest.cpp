@@ -33,6 +33,13 @@ class InterruptedSave : public DrawingTest {
 
   std::string Read() const { return ReadFile(path_); }
   int CountFiles() const { return std::distance(fs::directory_iterator(path_.parent_path()), {}); }
+  /// The name of the other file in the folder.
+  std::string FindTemporary() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_.parent_path())) {
+      if (entry.path() != path_) return entry.path().filename();
+    }
+    return {};
+  }
 
   std::string SaveAndRead() {
     const Clock::time_point start = Clock::now();
@@ -64,7 +71,7 @@ class InterruptedSave : public DrawingTest {
     while (CountFiles() == 1 && fs::file_size(path_, missing) == old_.size()) std::this_thread::yield();
   }
 
-  const fs::path path_ = TemporaryPath("saved/interrupted.drawing");
+  fs::path path_ = TemporaryPath("saved/interrupted.drawing");
   std::string old_;
   std::string new_;
   Clock::duration saveTime_{};  ///< Of the last save.
@@ -88,8 +95,9 @@ TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
     ASSERT_TRUE(content == old_ || content == new_) << "The file has " << content.size() << " bytes.";
     ++(content == old_ ? olds : news);
 
-    // What the killed save left behind is not in the way of the next.
+    // What the killed save left behind is not in the way of the next, which removes it.
     EXPECT_TRUE(SaveAndRead() == new_);
+    EXPECT_EQ(CountFiles(), 1);
   });
   std::cout << VYXFormatText("%d kills left the old file and %d the new; %d came too late\n", olds, news, finished);
 }
@@ -107,6 +115,57 @@ TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_TRUE(Read() == old_);
     EXPECT_EQ(CountFiles(), 1);
   });
+}
+
+TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessOwns) {
+  const pid_t ended = fork();
+  if (ended == 0) std::_Exit(0);
+  Wait(ended);
+  const std::string name = path_.filename();
+  const auto temporary = [](const std::string& file, pid_t process) {
+    return VYXFormatText("%s.%d.tmp", file, process);
+  };
+  const struct {
+    std::string file;
+    bool removed;
+  } cases[] = {
+      {temporary(name, ended), true},              // of a save that was killed
+      {temporary(name, getpid()), true},           // of an earlier process that had this number
+      {temporary(name, getppid()), false},         // of a save that is running
+      {temporary("other.drawing", ended), false},  // of another file
+      {temporary(name + ".5", ended), false},      // of another file too
+      {name + ".old.tmp", false},                  // not a temporary
+      {temporary(name, ended) + ".kept", false},
+  };
+  RestoreOldFile();
+  for (const auto& c : cases) WriteFile(path_.parent_path() / c.file, "left over");
+  EXPECT_TRUE(SaveAndRead() == new_);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(path_.parent_path() / c.file), !c.removed) << c.file;
+}
+
+TEST_F(InterruptedSave, AFileWhoseNameFitsIsSavedThroughATemporaryThatFits) {
+  std::string accented;
+  for (int i = 0; i < 127; ++i) accented += "é";
+  const std::string names[] = {std::string(248, 'n'), std::string(255, 'n'), accented + "n"};
+  for (const std::string& name : names) {
+    path_ = path_.parent_path() / name;
+    RestoreOldFile();
+    // The save ends where its file grows too large, and leaves its temporary.
+    const int status = Wait(StartSave([] {
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      const rlimit room{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &room);
+    }));
+    ASSERT_TRUE(WIFSIGNALED(status)) << name.size() << " bytes: " << status;
+    const std::string left = FindTemporary();
+    EXPECT_LE(left.size(), 255U);
+    EXPECT_EQ(VYXPrintable(left), left) << "A character is cut in two";
+    EXPECT_TRUE(Read() == old_);
+
+    EXPECT_TRUE(SaveAndRead() == new_);
+    EXPECT_EQ(CountFiles(), 1);
+  }
 }
 
 }  // namespace

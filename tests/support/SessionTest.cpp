@@ -34,3 +34,10 @@ std::string SessionTest::TemporaryPath(const std::string& name) {
   }
   return folder_ / name;
 }
+
+testing::Matcher<const std::string&> IsOneLine() {
+  return testing::Truly([](const std::string& entry) {
+    const std::string_view line = std::string_view(entry).substr(0, entry.size() - 1);
+    return entry.ends_with('\n') && VYXPrintable(line) == line;
+  });
+}

@@ -1,27 +1,49 @@
-// The only file that calls the operating system.
+// The only file that calls the operating system. The calls are the small functions of `os`, which are all that a port
+// to another system replaces; the exported functions after them check and decide alike on every system.
 
+#include <VYXFormatText.h>
+#include <VYXLog.h>
 #include <VYXScopeExit.h>
 #include <VYXSystem.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-namespace fs = std::filesystem;
+#include <limits>
 
 namespace {
 
-class FileDescriptor {
+namespace os {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSeparators = "/";
+constexpr std::string_view kLibraryPrefix = "lib";
+constexpr std::string_view kLibrarySuffix = ".so";
+/// Of a name in a folder, on most file systems.
+constexpr std::size_t kUsualLongestName = 255;
+
+using Error = int;
+constexpr Error kNoError = 0;
+using Process = std::uint64_t;
+
+Error LastError() { return errno; }
+std::string Describe(Error error) { return std::strerror(error); }
+
+class File {
  public:
-  FileDescriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
+  File(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
     if (IsOpen()) ::close(number_);
   }
 
@@ -32,7 +54,35 @@ class FileDescriptor {
   int number_;
 };
 
-bool WriteAll(int file, std::string_view content) {
+/// Does not wait for a writer, as it would for a pipe.
+File OpenToRead(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK); }
+/// Fails when the file is there already.
+File CreateNew(const std::string& path) { return File(path, O_WRONLY | O_CREAT | O_EXCL); }
+
+/// The size of a regular file; otherwise nothing, with the reason.
+std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0) {
+    fault = Describe(LastError());
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  return status.st_size;
+}
+
+/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
+std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(file, data, size);
+    if (got >= 0) return got;
+    if (errno != EINTR) return std::nullopt;
+  }
+}
+
+bool WriteAll(const File& file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(file, content.data(), content.size());
     if (written < 0 && errno != EINTR) return false;
@@ -42,87 +92,203 @@ bool WriteAll(int file, std::string_view content) {
 }
 
 /// Gives a new file the permissions of the one that it is going to replace.
-bool InheritPermissions(int file, const fs::path& replaced) {
+bool InheritPermissions(const File& file, const std::string& replaced) {
   struct stat status {};
   return ::stat(replaced.c_str(), &status) != 0 || ::fchmod(file, status.st_mode & 0777) == 0;
 }
 
-}  // namespace
+bool Flush(const File& file) { return ::fsync(file) == 0; }
 
-const char* VYXGetEnv(const char* name) { return std::getenv(name); }
+/// Replaces `to`, if it is there.
+bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
-void* VYXGetFunctionAddress(const char* library, const char* function) {
-  if (library == nullptr || function == nullptr || std::strchr(library, '/') != nullptr) return nullptr;
-  const std::string file = std::string("lib") + library + ".so";
-  const std::string beside = VYXGetLibraryFolder(reinterpret_cast<const void*>(&WriteAll)) + "/" + file;
-  void* module = ::dlopen(beside.c_str(), RTLD_NOW);
-  if (module == nullptr) module = ::dlopen(file.c_str(), RTLD_NOW);
-  return module != nullptr ? ::dlsym(module, function) : nullptr;
+void Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+/// The new names in a folder survive a power cut only once the folder is on disk too.
+void FlushFolder(const std::string& folder) {
+  const File file(folder + ".", O_RDONLY | O_DIRECTORY);
+  if (file.IsOpen()) ::fsync(file);
 }
 
-std::string VYXGetLibraryFolder(const void* address) {
+std::size_t LongestName(const std::string& folder) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : kUsualLongestName;
+}
+
+Process CurrentProcess() { return ::getpid(); }
+
+bool IsRunning(Process process) {
+  if (process == 0 || process > static_cast<Process>(std::numeric_limits<pid_t>::max())) return false;
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+/// The names of the folders in a folder, or those of its regular files, in no order.
+std::vector<std::string> List(const std::string& folder, bool folders) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
+      names.push_back(entry->path().filename());
+    }
+  }
+  return names;
+}
+
+void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
+void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
+
+std::string LibraryFolder(const void* address) {
   Dl_info library{};
   if (::dladdr(address, &library) == 0) return {};
   std::error_code ignored;
   return fs::weakly_canonical(library.dli_fname, ignored).parent_path();
 }
 
-std::vector<std::string> VYXListFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code ignored;
-    if (entry->is_regular_file(ignored)) names.push_back(entry->path().filename());
+}  // namespace os
+
+constexpr std::string_view kTemporaryExtension = ".tmp";
+/// The digits of a process number, on any system.
+constexpr std::size_t kLongestProcessNumber = std::numeric_limits<std::uint32_t>::digits10 + 1;
+/// The most that ".<process>.tmp" adds to the stem of a temporary.
+constexpr std::size_t kLongestTemporarySuffix = 1 + kLongestProcessNumber + kTemporaryExtension.size();
+/// What Hash gives: "~" and eight hexadecimal digits.
+constexpr std::size_t kHashSize = 9;
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::string Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261U;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return VYXFormatText("~%08x", hash);
+}
+
+/// The stem of the temporaries of a file: its name, unless "<name>.<process>.tmp" might not fit in the folder. Then it
+/// is the start of the name, cut between two characters, and a hash of the whole, which tells apart the names that
+/// start alike.
+std::string TemporaryStem(std::string_view name, std::size_t longestName) {
+  if (name.size() + kLongestTemporarySuffix <= longestName) return std::string(name);
+  std::size_t kept = longestName - std::min(longestName, kLongestTemporarySuffix + kHashSize);
+  while (kept > 0 && IsContinuation(name[kept])) --kept;
+  return std::string(name.substr(0, kept)) + Hash(name);
+}
+
+/// The process whose save writes that file of the folder, if it is a temporary of that stem.
+std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem) {
+  if (!file.starts_with(stem) || !file.ends_with(kTemporaryExtension)) return std::nullopt;
+  file.remove_prefix(std::min(file.size(), stem.size()));
+  if (!file.starts_with('.') || file.size() < 1 + kTemporaryExtension.size()) return std::nullopt;
+  const std::string_view number = file.substr(1, file.size() - 1 - kTemporaryExtension.size());
+  os::Process process = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+  if (number.empty() || number.size() > kLongestProcessNumber || error != std::errc() ||
+      end != number.data() + number.size()) {
+    return std::nullopt;
   }
+  return process;
+}
+
+/// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process was
+/// left by an earlier one that had the same number.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view stem) {
+  for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
+    const std::optional<os::Process> owner = OwnerOf(file, stem);
+    if (owner && (*owner == os::CurrentProcess() || !os::IsRunning(*owner))) os::Remove(folder + file);
+  }
+}
+
+std::vector<std::string> ListSorted(const std::string& folder, bool folders) {
+  std::string ignored;
+  if (!VYXCheckPath(folder, ignored)) return {};
+  std::vector<std::string> names = os::List(folder, folders);
   std::ranges::sort(names);
   return names;
 }
 
+}  // namespace
+
+bool VYXCheckPath(std::string_view path, std::string& fault) {
+  if (path.find('\0') == std::string_view::npos) return true;
+  fault = "the name holds a zero character";
+  return false;
+}
+
+const char* VYXGetEnv(const char* name) { return std::getenv(name); }
+
+void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
+  if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {
+    VYXSysLogError(VYXFormatText("Cannot find \"%s\" in the library \"%s\": %s.\n", VYXPrintable(function),
+                                 VYXPrintable(library), fault));
+    return nullptr;
+  }
+  if (library.find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+  const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
+  void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
+  if (module == nullptr) module = os::LoadLibrary(file);
+  return module != nullptr ? os::FindFunction(module, std::string(function)) : nullptr;
+}
+
+std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
+
+std::vector<std::string> VYXListFiles(const std::string& folder) { return ListSorted(folder, false); }
+
+std::vector<std::string> VYXListFolders(const std::string& folder) { return ListSorted(folder, true); }
+
 std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault) {
-  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
-  struct stat status {};
-  if (!file.IsOpen() || ::fstat(file, &status) != 0) {
-    fault = std::strerror(errno);
+  if (!VYXCheckPath(path, fault)) return std::nullopt;
+  const os::File file = os::OpenToRead(path);
+  if (!file.IsOpen()) {
+    fault = os::Describe(os::LastError());
     return std::nullopt;
   }
-  if (!S_ISREG(status.st_mode)) {
-    fault = "Not a regular file";
+  const std::optional<std::uint64_t> size = os::RegularFileSize(file, fault);
+  if (!size) return std::nullopt;
+  if (*size > kVYXLargestReadFile) {
+    fault = VYXFormatText("the file is larger than %d MiB", kVYXLargestReadFile >> 20);
     return std::nullopt;
   }
 
-  std::string content(status.st_size, '\0');
+  std::string content;
+  try {
+    content.resize(*size);
+  } catch (const std::bad_alloc&) {
+    fault = std::strerror(ENOMEM);
+    return std::nullopt;
+  }
   for (std::size_t filled = 0; filled < content.size();) {
-    const ssize_t got = ::read(file, content.data() + filled, content.size() - filled);
-    if (got < 0 && errno != EINTR) {
-      fault = std::strerror(errno);
+    const std::optional<std::size_t> got = os::Read(file, content.data() + filled, content.size() - filled);
+    if (!got) {
+      fault = os::Describe(os::LastError());
       return std::nullopt;
     }
-    if (got == 0) content.resize(filled);
-    if (got > 0) filled += got;
+    if (*got == 0) content.resize(filled);
+    filled += *got;
   }
   return content;
 }
 
 bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
-  const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-  ::unlink(temporary.c_str());  // Left by a killed process of the same number.
+  if (!VYXCheckPath(path, fault)) return false;
+  const std::size_t nameStart = path.find_last_of(os::kSeparators) + 1;  // 0 when there is no separator
+  const std::string folder = path.substr(0, nameStart);
+  const std::string stem =
+      TemporaryStem(std::string_view(path).substr(nameStart), os::LongestName(folder.empty() ? "." : folder));
+  RemoveStaleTemporaries(folder, stem);
+  const std::string temporary = VYXFormatText("%s%s.%d%s", folder, stem, os::CurrentProcess(), kTemporaryExtension);
 
-  const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-  const VYXScopeExit removeUnlessRenamed([&] { ::unlink(temporary.c_str()); });
-  int error = file.IsOpen() && InheritPermissions(file, path) ? 0 : errno;
-  if (error == 0) {
+  const os::File file = os::CreateNew(temporary);
+  const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
+  os::Error error = file.IsOpen() && os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  if (error == os::kNoError) {
     write([&](std::string_view piece) {
-      if (error == 0 && !WriteAll(file, piece)) error = errno;
+      if (error == os::kNoError && !os::WriteAll(file, piece)) error = os::LastError();
     });
   }
-  if (error == 0 && (::fsync(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)) error = errno;
-  if (error != 0) {
-    fault = std::strerror(error);
+  if (error == os::kNoError && !(os::Flush(file) && os::Rename(temporary, path))) error = os::LastError();
+  if (error != os::kNoError) {
+    fault = os::Describe(error);
     return false;
   }
-
-  // The new name survives a power cut only once its folder is on disk too.
-  const FileDescriptor folder(fs::path(path).remove_filename() / ".", O_RDONLY | O_DIRECTORY);
-  if (folder.IsOpen()) ::fsync(folder);
+  os::FlushFolder(folder);
   return true;
 }

@@ -4,6 +4,8 @@
 #include <VYXLog.h>
 #include <VYXSystem.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -17,13 +19,12 @@ std::vector<std::string>& Folders() {
 std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
   std::map<std::string, std::string> paths;
   for (const std::string& folder : Folders()) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-      if (entry->path().filename().native() != type.Utf8()) continue;
-      for (const std::string& file : VYXListFiles(entry->path())) {
+    for (const std::string& listed : VYXListFolders(folder)) {
+      if (listed != type.Utf8()) continue;
+      const std::filesystem::path typeFolder = std::filesystem::path(folder) / listed;
+      for (const std::string& file : VYXListFiles(typeFolder)) {
         if (file.size() > platform::kXmlSuffix.size() && file.ends_with(platform::kXmlSuffix)) {
-          paths.emplace(file, entry->path() / file);
+          paths.emplace(file, typeFolder / file);
         }
       }
     }
@@ -33,7 +34,16 @@ std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
 
 }  // namespace
 
-void VYXStdServices::SetFolders(std::vector<std::string> folders) { Folders() = std::move(folders); }
+HRESULT VYXStdServices::SetFolders(std::vector<std::string> folders) {
+  for (const std::string& folder : folders) {
+    if (std::string fault; !VYXCheckPath(folder, fault)) {
+      VYXSysLogError(VYXFormatText("Cannot take \"%s\" as a folder of standards: %s.\n", VYXPrintable(folder), fault));
+      return E_FAIL;
+    }
+  }
+  Folders() = std::move(folders);
+  return S_OK;
+}
 
 const std::vector<std::string>& VYXStdServices::GetFolders() { return Folders(); }
 
@@ -48,14 +58,19 @@ std::optional<platform::StandardFile> platform::ReadStandardFile(const VYXUnicod
   const auto paths = FindFiles(type);
   const auto listed = paths.find(fileName.Utf8());
   if (listed == paths.end()) {
-    VYXSysLogError(VYXFormatText("The standard file %s is not among those of the type %s.\n", fileName, type));
+    VYXSysLogError(VYXFormatText("The standard file %s is not among those of the type %s.\n",
+                                 VYXPrintable(fileName.Utf8()), VYXPrintable(type.Utf8())));
     return std::nullopt;
   }
 
   std::string fault;
-  if (std::optional<std::string> content = VYXReadFile(listed->second, fault)) {
-    if (auto data = VYXStandardData::Parse(type, *content, fault)) return StandardFile{std::move(*content), data};
+  try {
+    if (std::optional<std::string> content = VYXReadFile(listed->second, fault)) {
+      if (auto data = VYXStandardData::Parse(type, *content, fault)) return StandardFile{std::move(*content), data};
+    }
+  } catch (const std::bad_alloc&) {
+    fault = std::strerror(ENOMEM);
   }
-  VYXSysLogError(VYXFormatText("The standard file %s is refused: %s.\n", listed->second, fault));
+  VYXSysLogError(VYXFormatText("The standard file %s is refused: %s.\n", VYXPrintable(listed->second), fault));
   return std::nullopt;
 }
