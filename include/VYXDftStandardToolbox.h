@@ -26,8 +26,8 @@ class VYX_TAVREL_EXPORT VYXDftStandardToolbox {
 
   /// Hands out the standard with a reference for the caller. E_FAIL when the feature has none.
   static HRESULT GetCurrentStandard(IUnknown* feature, const IID& iid, IUnknown** standard, int& version);
-  /// Whether the standard is of the newer kind, whose version is 60 or more.
-  static HRESULT IsPostR14EmbededStandard(IUnknown* feature, bool& newer);
+  /// Whether the standard is of the newer kind, whose version is 60 or more: 1, or else 0.
+  static HRESULT IsPostR14EmbededStandard(IUnknown* feature, unsigned char& newer);
   /// The drawing's first format, or else that of the standard's first sheet style. E_FAIL under an older standard.
   static HRESULT GetDefaultSheetFormat(IUnknown* feature, VYXDrwStdSheetFormat& format);
 

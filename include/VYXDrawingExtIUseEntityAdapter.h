@@ -7,8 +7,8 @@ class VYX_TAVREL_EXPORT VYXDrawingExtIUseEntityAdapter : public VYXWyvUseEntityA
  protected:
   VYXDrawingExtIUseEntityAdapter() = default;
 
-  HRESULT CanDeleteWyvComponent(bool& canDelete) const override;
+  HRESULT CanDeleteWyvComponent(unsigned char& canDelete) const override;
   HRESULT DeleteWyvComponent() override;
-  HRESULT IsWyvUpToDate(bool& upToDate) const override = 0;
+  HRESULT IsWyvUpToDate(unsigned char& upToDate) const override = 0;
   HRESULT UpdateWyvComponent() override = 0;
 };

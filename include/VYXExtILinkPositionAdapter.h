@@ -19,7 +19,7 @@ class VYX_TAVREL_EXPORT VYXExtILinkPositionAdapter : public VYXIJovViewPositioni
   HRESULT SetReferenceView(VYXBaseUnknown_var reference, VYXDftViewLinkType type, unsigned char orientation) override;
   HRESULT AlignedWithReferenceView(VYXDftViewLinkType type) override;
   HRESULT UnAlignedWithReferenceView() override;
-  HRESULT IsAlignedWithReferenceView(bool& aligned) override;
+  HRESULT IsAlignedWithReferenceView(unsigned char& aligned) override;
   HRESULT GetViewLink(VYXIJovViewPositioningLink** reference, VYXDftViewLinkType* type, IUnknown** relation) override;
   HRESULT GetPositionLinkMode(VYXDftViewLinkType& type) override;
   HRESULT ChangePositionLinkMode(VYXDftViewLinkType type) override;

@@ -9,7 +9,7 @@ VYX_DECLARE_INTERFACE(VYXIJovApplicativeRemoveLock, "259EF097-1ECD-4785-8460-E08
 class VYXIJovApplicativeRemoveLock : public VYXBaseUnknown {
   VYX_INTERFACE(VYXIJovApplicativeRemoveLock)
  public:
-  /// Never while the document is being closed.
-  virtual bool IsRemoveLocked() = 0;
-  virtual HRESULT SetRemoveLock(bool locked) = 0;
+  /// Non-zero for locked: the value as it was set. Always 0 while the document is being closed.
+  virtual unsigned char IsRemoveLocked() = 0;
+  virtual HRESULT SetRemoveLock(unsigned char locked) = 0;
 };

@@ -24,8 +24,8 @@ class VYXIJovViewPositioningLink : public VYXBaseUnknown {
   virtual HRESULT AlignedWithReferenceView(VYXDftViewLinkType type) = 0;
   /// Keeps the link from driving the view, which still knows its reference.
   virtual HRESULT UnAlignedWithReferenceView() = 0;
-  /// S_OK and false for a view that is not linked.
-  virtual HRESULT IsAlignedWithReferenceView(bool& aligned) = 0;
+  /// 1 while the link drives the view, or else 0; S_OK and 0 for a view that is not linked.
+  virtual HRESULT IsAlignedWithReferenceView(unsigned char& aligned) = 0;
   /// Hands out the reference view's link and the relation, each with a reference for the caller; the relation also
   /// when the result is a failure. `type` may be null.
   virtual HRESULT GetViewLink(VYXIJovViewPositioningLink** reference, VYXDftViewLinkType* type,

@@ -80,6 +80,7 @@ class VYX_TAVREL_EXPORT VYXJovDittoServices {
   /// is external and has no ditto left.
   static HRESULT ReplaceDetail(IUnknown* ditto, IUnknown* newDetail, bool holdVisualisation, bool keepModifiableTexts,
                                bool synchronize, bool deleteOldDetail);
-  /// Cuts a detail without father from its original. E_FAIL for one that has a father.
+  /// Cuts a detail without father from its original. E_FAIL, with nothing changed, for what is no detail and for a
+  /// detail that has a father.
   static HRESULT IsolateFromExternalReference(IUnknown* detail);
 };

@@ -29,6 +29,6 @@ class VYX_TAVREL_EXPORT VYXJovUpdateToolbox {
   /// a view nor an extension of the sheet needs an update; when only an extension does, `toUpdate` becomes 1.
   static HRESULT GetSheetUpdateStatus(IUnknown* sheet, int& upToDate, int& counted, int& toUpdate, int& stale,
                                       int& status5, int& status6, int mode);
-  /// S_FALSE for a sheet without extensions.
+  /// S_FALSE for a sheet that cannot have extensions; S_OK otherwise, whatever the updates answer.
   static HRESULT UpdateSheetExtensions(const VYXISheet_var& sheet);
 };

@@ -26,5 +26,5 @@ class VYX_TAVREL_EXPORT VYXJovViewNameOwnerAdapter : public VYXWyvViewNameOwnerA
  private:
   HRESULT l_CreateViewName(VYXIViewName_var& name);
   HRESULT l_UpdateViewName();
-  HRESULT FindPrefix(VYXUnicodeString& prefix, bool& translated);
+  HRESULT FindPrefix(VYXUnicodeString& prefix, unsigned char& translated);
 };

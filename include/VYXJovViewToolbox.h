@@ -47,17 +47,18 @@ class VYX_TAVREL_EXPORT VYXJovViewToolbox {
                              const VYXUnicodeString& suffix, const VYXUnicodeString& formula);
   static HRESULT CopyViewName(VYXBaseUnknown* source, VYXBaseUnknown* target);
   /// The text that the last update put into the name, and which the next one replaces. `translated`, which may be
-  /// null, is whether it came from a catalog.
+  /// null, is whether it came from a catalog: 1, or else 0. Any value but 0 is stored as 1.
   static HRESULT GetSubstitutionPrefixRefInViewName(VYXBaseUnknown* owner, VYXUnicodeString& reference,
-                                                    bool* translated);
+                                                    unsigned char* translated);
   static HRESULT SetSubstitutionPrefixRefInViewName(VYXBaseUnknown* owner, const VYXUnicodeString& reference,
-                                                    const bool* translated);
+                                                    const unsigned char* translated);
 
   // The name as users see it.
 
   /// A new text in `target` that shows the name, the scale or both of `namedView`, and follows them; null on failure.
   static VYXBaseUnknown_var CreateTextFromViewName(VYXBaseUnknown* target, VYXBaseUnknown* namedView,
-                                                   const VYXMathPoint2D& position, bool withName, bool withScale);
+                                                   const VYXMathPoint2D& position, unsigned char withName,
+                                                   unsigned char withScale);
   /// The displayed name, or the feature's own when there is none. A new prefix, which may be null, stands in for a
   /// blank name and for a prefix that came from a catalog.
   static HRESULT GetAliasFromViewNameOwner(VYXBaseUnknown* owner, VYXUnicodeString& alias,

@@ -8,11 +8,11 @@ class VYX_TAVREL_EXPORT VYXSheetExtIUseEntityAdapter : public VYXWyvUseEntityAda
   VYXSheetExtIUseEntityAdapter() = default;
 
   /// Only while the drawing has another sheet.
-  HRESULT CanDeleteWyvComponent(bool& canDelete) const override;
+  HRESULT CanDeleteWyvComponent(unsigned char& canDelete) const override;
   /// A detail sheet takes details, parameters and relations, and nothing else. A design sheet takes no detail.
   HRESULT AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
-                              bool& allowed) const override;
+                              unsigned char& allowed) const override;
   /// Whether a design sheet takes objects among which is no detail.
   virtual HRESULT AllowDesignSheetCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
-                                              bool& allowed) const = 0;
+                                              unsigned char& allowed) const = 0;
 };

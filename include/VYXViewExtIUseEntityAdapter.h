@@ -9,14 +9,14 @@ class VYX_TAVREL_EXPORT VYXViewExtIUseEntityAdapter : public VYXWyvUseEntityAdap
   VYXViewExtIUseEntityAdapter() = default;
 
   /// These two refuse while the view is locked.
-  HRESULT CanDeleteWyvComponent(bool& canDelete) const override;
+  HRESULT CanDeleteWyvComponent(unsigned char& canDelete) const override;
   HRESULT AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
-                              bool& allowed) const override;
+                              unsigned char& allowed) const override;
   /// Only onto a design sheet of the late type that GetCopyTargetLateType names.
   HRESULT AllowWyvCCPAsSource(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* target,
-                              bool& allowed) const override;
+                              unsigned char& allowed) const override;
 
-  HRESULT IsWyvUpToDate(bool& upToDate) const override = 0;
+  HRESULT IsWyvUpToDate(unsigned char& upToDate) const override = 0;
   HRESULT UpdateWyvComponent() override = 0;
   virtual VYXUnicodeString GetCopyTargetLateType() const = 0;
 

@@ -96,6 +96,7 @@ VYXListValVYXBaseUnknown_var VYXExtIDftStdPropsManager::ListStdProperties(const 
 
 VYXListPtrVYXDftStdPropsProvider VYXExtIDftStdPropsManager::ListExternalStdPropsProviders(
     const VYXUnicodeString& type) {
+  VYX_REQUIRE_HANDLE(VYXIStandardManager_var(this), {});
   VYXListPtrVYXDftStdPropsProvider providers;
   for (const VYXUnicodeString& name : VYXDftStdPropsToolbox::ListAvailableStdProps(type)) {
     auto provider = std::make_unique<VYXDftXMLStdPropsProvider>();

@@ -192,7 +192,7 @@ HRESULT VYXDftStandardToolbox::GetCurrentStandard(IUnknown* feature, const IID& 
   return VYXQueryInto(current, iid, standard);
 }
 
-HRESULT VYXDftStandardToolbox::IsPostR14EmbededStandard(IUnknown* feature, bool& newer) {
+HRESULT VYXDftStandardToolbox::IsPostR14EmbededStandard(IUnknown* feature, unsigned char& newer) {
   VYX_REQUIRE_POINTER(feature);
   const VYXIDrwStandard_var standard = FindStandard(feature);
   newer = standard && standard->GetVersion() >= kVYXNewerStandardVersion;

@@ -5,6 +5,7 @@
 #include <VYXSpecInstanceServices.h>
 
 #include "ComponentsTest.h"
+#include "Overrides.h"
 
 using Ditto = ComponentsTest;
 
@@ -76,6 +77,35 @@ TEST_F(Ditto, NeverMakesADetailContainItself) {
   }
   EXPECT_EQ(Describe(), before);
   EXPECT_EQ(TryToPlace(outer, inner), S_OK);
+}
+
+TEST_F(Ditto, CycleCheckFindsTheHostAtAnyDepth) {
+  const Feature inner = LineDetail(), middle = AddDetail(), outer = AddDetail(), apart = AddDetail();
+  Place(middle, inner);
+  Place(outer, middle);
+  const struct {
+    Feature host, content;
+    bool cycle;
+  } cases[] = {
+      {outer, outer, true}, {inner, outer, true}, {middle, outer, true}, {outer, inner, false}, {apart, outer, false},
+  };
+  for (const auto& c : cases) {
+    bool cycle = !c.cycle;
+    EXPECT_EQ(Dittos::VYXCheckForDetailCycle(VYXI2DDetail_var(c.host), VYXI2DDetail_var(c.content), &cycle), S_OK);
+    EXPECT_EQ(cycle, c.cycle);
+  }
+
+  const VYXI2DDetail_var detail(inner);
+  bool cycle = true;
+  EXPECT_EQ(Dittos::VYXCheckForDetailCycle(nullptr, detail, &cycle), E_INVALIDARG);
+  EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, nullptr, &cycle), E_INVALIDARG);
+  EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, detail, nullptr), E_INVALIDARG);
+  EXPECT_TRUE(cycle);
+
+  const ScopedRefusal<VYXIDescendants> refusal("DrwDetail");
+  EXPECT_EQ(Dittos::VYXCheckForDetailCycle(VYXI2DDetail_var(outer), detail, &cycle), E_NOINTERFACE);
+  EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, detail, &cycle), S_OK);
+  EXPECT_TRUE(cycle);
 }
 
 TEST(DittoMatrix, MirrorsTurnsAndScalesAboutTheOrigin) {

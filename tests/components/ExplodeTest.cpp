@@ -9,6 +9,7 @@
 #include <VYXXebSUHandler.h>
 
 #include "ComponentsTest.h"
+#include "Overrides.h"
 #include "Patterns.h"
 
 using Explode = ComponentsTest;
@@ -254,10 +255,33 @@ TEST_F(Explode, FreesTheDetailsOwnElementsFromOtherDocumentsToo) {
   const Feature detail = AddDetail();
   VYXISketch_var(VYXI2DWFFactory_var(detail)->CreateSubSketch())->AddElement(foreign->Instantiate(container_));
 
+  // An explode that fails leaves the detail as it was too.
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0, 0, /*scale=*/0), true), E_FAIL);
+  ExpectChecks({"Failed to apply"});
+  EXPECT_EQ(GetNumberOfInstances(foreign), 1);
+  VYXDftModelToolbox::DeleteSpec(Below(view_, IID_VYXI2DDitto)[1]);
+
   EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0), true), S_OK);
   EXPECT_EQ(GetNumberOfInstances(foreign), 0);
   EXPECT_EQ(Drawn(view_), Texts{"(2 0)(3 0)"});
   EXPECT_EQ(Drawn(detail), Texts{"(0 0)(1 0)"});
+}
+
+TEST_F(Explode, RuleLetsPassAComponentThatCannotTellItsDocument) {
+  Line(view_);
+  const ScopedRefusal<VYXILinkableObject> refusal("2DLine");
+  EXPECT_EQ(Rule::CheckObjectInView(view_), S_OK);
+  ExpectChecks({"NULL handler"});
+}
+
+TEST_F(Explode, SendsNoDeleteNotificationOfItsOwn) {
+  const Feature inner = LineDetail(), outer = AddDetail();
+  Place(outer, inner);
+  const VYXI2DDitto_var ditto = Place(view_, outer);
+  Notifications notifications(view_);
+  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_TRUE(ditto->IsNull() && Below(view_, IID_VYXI2DDitto).IsEmpty());
+  EXPECT_THAT(notifications.Take(), testing::Not(testing::Contains("VYXDelete")));
 }
 
 namespace {

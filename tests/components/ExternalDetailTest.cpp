@@ -5,15 +5,19 @@
 #include <VYXIDrwElement.h>
 #include <VYXIDrwForLocalRef.h>
 #include <VYXILocalReferenceFactory.h>
+#include <VYXIStandard.h>
 #include <VYXIWyvPrivateSheetsManager.h>
 #include <VYXJovMirrorContToolbox.h>
 #include <VYXJovPrivMirrorContToolbox.h>
+#include <VYXKeySetDraftCatalog.h>
 #include <VYXKzoDetailServices.h>
 #include <VYXPLMStore.h>
 #include <VYXSession.h>
 #include <VYXSpecInstanceServices.h>
+#include <VYXXebSUHandler.h>
 
 #include "ComponentsTest.h"
+#include "Overrides.h"
 #include "OwnProcess.h"
 
 using Details = VYXKzoDetailServices;
@@ -330,6 +334,81 @@ TEST_F(ExternalDetail, AnyInstanceWithoutFatherBecomesExternalWhenItIsIsolated) 
   EXPECT_EQ(GetNumberOfInstances(outer_), 0);
   EXPECT_EQ(Dittos::IsDittoExposable(Place(view_, instance)), S_OK);
   EXPECT_THAT(Drawn(instance), testing::Contains("T(1 0)"));
+}
+
+TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
+  const Feature detail = LineDetail();
+  const VYXI2DDitto_var ditto = Place(view_, detail);
+  Feature fatherless;
+  VYXXebSUHandler("DrwText", kVYXDraftCatalog).Instantiate(fatherless, container_);
+  const std::string before = Describe();
+  for (const Feature& object : {Feature(drawing_), fatherless, detail}) {
+    EXPECT_EQ(Dittos::IsolateFromExternalReference(object), E_FAIL);
+  }
+  {
+    const ScopedRefusal<VYXIStandard> refusal("DrwDetail");
+    EXPECT_EQ(Dittos::IsolateFromExternalReference(detail), E_FAIL);
+  }
+  EXPECT_EQ(Describe(), before);
+  VYXIUnknownListImpl dittos;
+  Details::GetTrueDittoList(detail, &dittos);
+  EXPECT_EQ(dittos.Items(), Objects{ditto});
+
+  const Feature instance = outer_->Instantiate(container_);
+  {
+    const ScopedRefusal<VYXIDescendants> refusal("DrwDetail");
+    EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), E_UNEXPECTED);
+  }
+  ExpectChecks({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(VYXIStandard_var(instance)->IsStandard());
+  EXPECT_EQ(GetNumberOfInstances(outer_), 1);
+}
+
+TEST_F(ExternalDetail, CopyThatCannotBeRemovedStays) {
+  const Feature unused = CopyFor(view_, inner_);
+  const ScopedRefusal<LifeCycleObject> refusal("DrwDetail");
+  EXPECT_EQ(VYXJovPrivMirrorContToolbox::CleanOrphanLocalRefs(view_), S_FALSE);
+  EXPECT_EQ(Mirrors::IsolateAllMirrorContsInDocument(view_, nullptr), S_FALSE);
+  ExpectChecks({"NULL handler", "NULL handler"});
+  EXPECT_FALSE(unused->IsNull());
+}
+
+namespace {
+
+/// A line that counts its start-up among its components, which no re-plug can free.
+class LineOverItsStartUp final : public VYXIDescendants {
+  VYX_CLASS(LineOverItsStartUp, VYXIDescendants)
+ public:
+  void GetDirectChildren(const IID&, VYXListValVYXISpecObject_var& children) const override {
+    const VYXISpecObject_var line(this), startUp = line->GetStartUp();
+    if (startUp != line) children.Append(startUp);
+  }
+  void GetAllChildren(const IID& iid, VYXListValVYXISpecObject_var& children) const override {
+    GetDirectChildren(iid, children);
+  }
+  void GetSelfAndAllChildren(const IID& iid, VYXListValVYXISpecObject_var& children) const override {
+    GetDirectChildren(iid, children);
+  }
+};
+VYX_CODE_EXTENSION(LineOverItsStartUp, "2DLine");
+
+}  // namespace
+
+TEST_F(ExternalDetail, CountsCopiesThatStillDependOnTheirDetailAsExploded) {
+  const VYXI2DDitto_var kept = Place(view_, outer_), exploded = Place(view_, outer_);
+  const Feature external = DetailOf(kept);
+  AddDetailSheet();
+  const ScopedBinding<VYXIDescendants, LineOverItsStartUp> binding;
+  EXPECT_EQ(Dittos::Explode(exploded, true), S_OK);
+  const auto left = Below(view_, IID_VYXI2DDitto);
+  ASSERT_EQ(left.Size(), 2) << "The nested ditto stays beside the copies that still depend on its detail.";
+  VYXDftModelToolbox::DeleteSpec(left[2]);
+  EXPECT_EQ(Expose(external), S_OK);
+  EXPECT_EQ(Drawn(DetailOf(kept)), kOuterContent);
+  EXPECT_EQ(Dittos::Explode(kept, true), S_OK);
+  ExpectChecks({"Impossible to plug", "Impossible to plug", "Impossible to plug", "Impossible to plug"});
+  EXPECT_TRUE(Below(view_, IID_VYXI2DDitto).IsEmpty());
+  EXPECT_EQ(Drawn(view_).size(), 2 * kOuterContent.size());
 }
 
 TEST_F(ExternalDetail, MirrorContainerHasItsStructureOnce) {

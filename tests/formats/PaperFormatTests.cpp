@@ -121,6 +121,8 @@ TEST_F(PaperFormats, TheDefaultDependsOnTheKindOfStandard) {
   StartDrawing("Foreign");
   EXPECT_EQ(DefaultFormat(), "none");
   ExpectChecks({"Bad standard type", "Default format not found."});
+  EXPECT_EQ(Manager()->ApplyFormatsToSheets(false), S_FALSE);
+  ExpectChecks({"Bad standard type", "Default format not found.", "No default format to apply"});
 }
 
 TEST_F(PaperFormats, ACustomFormatStartsFromItsModelOrTheDefaultAndNeedsAFreeName) {

@@ -1,20 +1,27 @@
 #include <LifeCycleObject.h>
+#include <VYXDftStandardServices.h>
 #include <VYXDocumentServices.h>
 #include <VYXIHuxParmFactory.h>
 #include <VYXRollbackScope.h>
 #include <VYXSession.h>
 #include <VYXSessionUndo.h>
 #include <VYXSpecObjServices.h>
+#include <VYXSystem.h>
 #include <VYXXebSUHandler.h>
 
+#include <cstring>
 #include <numbers>
 
 #include "Files.h"
+#include "OwnProcess.h"
+#include "Patterns.h"
 #include "SessionTest.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum VYXAttrKind;
 
@@ -226,7 +233,7 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
   const std::string sound = Describe();
   const struct {
     std::string content;
-    const char* fault;
+    std::string fault;
   } cases[] = {
       {"", "No document element"},
       {sound.substr(0, sound.size() - 12), "at byte"},
@@ -242,12 +249,26 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "type=\"Nodes\"", "type=\"Node\""), "another kind of object"},
       {Replaced(sound, "super=\"\"", "super=\"VYXDocument\""), "another kind of object"},
       {Replaced(sound, "type=\"Test\"", "type=\"VYXContainer\""), "another kind of object"},
+      // What the writer never writes, and the library must never meet.
+      {Replaced(sound, "n=\"Number\" v=\"77\"", "n=\"Number\""), "the attribute \"Number\" has no value"},
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Shown\" kind=\"boolean\" v=\"2\""), "\"2\" is neither 0 nor 1"},
+      {Replaced(sound, "v=\"3\"", "v=\"3 \""), "\"\" is not a valid number"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\Temp\""),
+       "\"C:\\Temp\" holds a backslash that is not followed"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#0;7\""), "\"&#0;\" stands for no character"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#4294967296;7\""), "\"&#4294967296;\" stands for no character"},
+      {Replaced(sound, "v=\"77\"", "v=\"7&#xD800;7\""), "\"&#xD800;\" stands for no character"},
+      // What an error quotes from the file is escaped, so that the line is neither cut nor garbles a terminal.
+      {Replaced(sound, "\"Number\"", "\"Num\\0ber\""), "unknown attribute \"Num\\x00ber\""},
+      {Replaced(sound, "\"Number\"", "\"Num\x1b[2J\xC3(ber\""), "unknown attribute \"Num\\x1b[2J\\xc3(ber\""},
+      {Replaced(sound, "\"Node\"", "\"" + std::string(50, 'N') + "\""), "\"" + std::string(40, 'N') + "...\""},
   };
   for (const auto& [content, fault] : cases) {
     WriteFile(path_, content);
     VYXDocument_var opened;
     EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << fault;
-    EXPECT_THAT(TakeLog(), ElementsAre(testing::AllOf(testing::HasSubstr(path_), testing::HasSubstr(fault))));
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr(fault), IsOneLine(),
+                                             MatchesPattern(".* at byte [0-9]+\\.\n"))));
     EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
   }
 
@@ -255,6 +276,62 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
   EXPECT_EQ(VYXDocumentServices::Open(path_ + ".missing", opened), E_FAIL);
   EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_ + "/below a file"), E_FAIL);
   ExpectChecks({"No such file", "Not a directory"});
+}
+
+TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  const std::string saved = ReadFile(path_);
+  const std::vector<std::string> folders = VYXStdServices::GetFolders();
+  const std::string cut = path_ + '\0';
+  VYXDocument_var opened;
+  const struct {
+    std::function<bool()> refuses;
+    std::string shown;
+  } cases[] = {
+      // The system would take the path for that of the file before the zero.
+      {[&] { return VYXDocumentServices::SaveAs(document_, cut + ".bak") == E_FAIL; }, path_ + "\\x00.bak"},
+      {[&] { return VYXDocumentServices::Open(cut + "anything", opened) == E_FAIL && !opened; }, path_ + "\\x00any"},
+      {[&] { return VYXStdServices::SetFolders({cut}) == E_FAIL && VYXStdServices::GetFolders() == folders; },
+       path_ + "\\x00"},
+      {[&] { return VYXGetFunctionAddress(std::string("VYXTavrel\0", 10), "VYXJovDummyPrecond") == nullptr; },
+       "VYXTavrel\\x00"},
+      {[&] { return VYXGetFunctionAddress("VYXTavrel", std::string("VYXJovDummyPrecond\0", 19)) == nullptr; },
+       "VYXJovDummyPrecond\\x00"},
+  };
+  ASSERT_NE(VYXGetFunctionAddress("VYXTavrel", "VYXJovDummyPrecond"), nullptr);
+  for (const auto& [refuses, shown] : cases) {
+    EXPECT_TRUE(refuses()) << shown;
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(shown), HasSubstr("holds a zero character"), IsOneLine())));
+  }
+  EXPECT_EQ(ReadFile(path_), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1);
+  EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+}
+
+TEST_F(Files, OneLargerThanTheLimitIsRefusedUnread) {
+  for (const std::uintmax_t size : {kVYXLargestReadFile + 1, std::uintmax_t{1} << 40}) {
+    MakeSparseFile(path_, size);
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr("larger than 1024 MiB"))));
+    EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+  }
+}
+
+TEST_F(Files, MemoryThatCannotBeHadIsRefusedLikeAnyFault) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "Where the sanitizer cannot allocate, it ends the process rather than throw.";
+#endif
+  if (!InOwnProcess()) return;
+  constexpr std::uintmax_t kSize = kVYXLargestReadFile / 2;
+  MakeSparseFile(path_, kSize);
+  // Room for the process as it is, and for far less than the file.
+  if (!LimitMemory(kSize / 4)) GTEST_SKIP() << "The system does not hold this process to a limit of its memory.";
+
+  VYXDocument_var opened;
+  EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
+  EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr(std::strerror(ENOMEM)))));
+  EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
 }
 
 }  // namespace

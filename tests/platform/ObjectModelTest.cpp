@@ -150,6 +150,27 @@ TEST_F(Text, IsFormattedByTheTypeOfEachArgument) {
   EXPECT_EQ(VYXFormatText("[%4d|%.2s|%g|%g|%d%%|%s]", 12, "äöü", 0.5, 1e6, "text"), "[  12|äö|0.5|1e+06|text%|]");
 }
 
+TEST_F(Text, IsMadePrintableForALogLine) {
+  constexpr std::size_t kWhole = std::string_view::npos;
+  const struct {
+    std::string text;
+    std::size_t length;
+    const char* shown;
+  } cases[] = {
+      {"Größe 𝛑 \\0", kWhole, "Größe 𝛑 \\0"},
+      {std::string("a\0b\n\t\x1b[2J\x7f", 10), kWhole, "a\\x00b\\x0a\\x09\\x1b[2J\\x7f"},
+      {"\xC2\x9B"
+       "1m \xC2\xA0",
+       kWhole, "\\xc2\\x9b1m \xC2\xA0"},                           // C1 controls, but not what follows them
+      {"a\xC3(", kWhole, "a\\xc3("},                               // a sequence cut short
+      {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", kWhole,  // overlong, surrogate, beyond U+10FFFF, cut
+       "\\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80 \\xe2\\x82"},
+      {"ééé\nx", 3, "ééé..."},
+      {"ééé", 3, "ééé"},
+  };
+  for (const auto& [text, length, shown] : cases) EXPECT_EQ(VYXPrintable(text, length), shown) << shown;
+}
+
 TEST_F(Text, MessagesComeFromListedCatalogsOnly) {
   WriteFile(TemporaryPath("Own.messages"), "# A comment = none\nGreeting = \" /p2, /p1!\\n\"\n");
   VYXMsgCatalog::SetFolder(TemporaryPath(""));

@@ -90,7 +90,11 @@ constexpr const char* kExtremeValues[] = {
     "../drafting/ISO",
     "a1+(a9",
     "\\",
+    "\\q",
+    "a\\0b",
     "&#0;",
+    "&#x110000;",
+    "\x1b[2J\n",
     "\xff\xfe",
 };
 
@@ -105,6 +109,12 @@ void PutExtremeAttribute(std::string& text, Random& random) {
 }
 
 void DropAttribute(std::string& text, Random& random) { AnyElement(text, random, "<a ").Replace(text, ""); }
+
+/// An attribute is left without its value, as the writer leaves only one that its feature added.
+void DropValue(std::string& text, Random& random) {
+  const Span value = random.Among(Values(text, " v"));
+  Span{value.start - 4, value.size + 5}.Replace(text, "");
+}
 
 void ChangeType(std::string& text, Random& random) { CopyValue(text, random, " type", " type"); }
 void ChangeSuperType(std::string& text, Random& random) { CopyValue(text, random, " super", " type"); }
@@ -161,10 +171,11 @@ void ChangeList(std::string& text, Random& random) {
 
 /// One that is listed twice is twice as likely.
 constexpr void (*kFaults[])(std::string&, Random&) = {
-    ChangeByte,      Truncate,        CopyBytes,           DropElement,      CopyElement,  MixUpValues,
-    PutExtremeValue, DropAttribute,   PutExtremeAttribute, DropAttribute,    ChangeType,   ChangeSuperType,
-    ChangeKind,      RenameAttribute, ChangeReference,     Relink,           SwapFeatures, SwapFeatures,
-    ReplaceFeature,  ReplaceFeature,  ChangeList,          ChangeHolderType, Relink,       PutExtremeAttribute,
+    ChangeByte,  Truncate,         CopyBytes,     DropElement,         CopyElement,
+    MixUpValues, PutExtremeValue,  DropAttribute, PutExtremeAttribute, DropAttribute,
+    ChangeType,  ChangeSuperType,  ChangeKind,    RenameAttribute,     ChangeReference,
+    Relink,      SwapFeatures,     SwapFeatures,  ReplaceFeature,      ReplaceFeature,
+    ChangeList,  ChangeHolderType, Relink,        PutExtremeAttribute, DropValue,
 };
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "Edits.h"
 #include "Files.h"
 #include "Inspection.h"
+#include "Patterns.h"
 #include "StandardsTest.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 
 class DamagedFiles : public StandardsTest {
@@ -72,9 +75,12 @@ class DamagedFiles : public StandardsTest {
     if (random.OneIn(2)) VYXSessionUndo::Undo();
   }
 
-  void ExpectRefusal(const std::string& fileName) {
+  /// Each line of the log is whole, and one names the file, and the place in it when `placed`.
+  void ExpectRefusal(const std::string& fileName, bool placed = false) {
     ++refused_;
-    EXPECT_THAT(TakeLog(), Contains(HasSubstr(fileName)));
+    const testing::Matcher<const std::string&> place =
+        placed ? MatchesPattern(".* at byte [0-9]+\\.\n") : testing::A<const std::string&>();
+    EXPECT_THAT(TakeLog(), AllOf(Each(IsOneLine()), Contains(AllOf(HasSubstr(fileName), place))));
   }
 
   VYXListValVYXBaseUnknown_var clipboard_;
@@ -91,7 +97,7 @@ TEST_F(DamagedFiles, Drawings) {
     VYXDocument_var document;
     if (FAILED(VYXDocumentServices::Open(path, document))) {
       EXPECT_TRUE(!document && VYXSession::GetPtrSession()->GetDocuments() == documents);
-      return ExpectRefusal(path);
+      return ExpectRefusal(path, true);
     }
     ++read_;
     if (const VYXIDrawing_var drawing = VYXDraftingSession::GetDrawing(document)) Use(drawing, random);

@@ -250,7 +250,7 @@ void ChangeLinkType(Workbench& b) {
 
 void ToggleAlignment(Workbench& b) {
   const auto link = As<VYXIJovViewPositioningLink>(AnyView(b));
-  bool aligned = false;
+  unsigned char aligned = 0;
   link->IsAlignedWithReferenceView(aligned);
   aligned ? link->UnAlignedWithReferenceView() : link->AlignedWithReferenceView(VYXDftViewLinkType::Relative);
 }

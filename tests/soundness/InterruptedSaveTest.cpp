@@ -1,4 +1,5 @@
 #include <VYXDocumentServices.h>
+#include <VYXSystem.h>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -38,6 +39,13 @@ class InterruptedSave : public DrawingTest {
 
   std::string Read() const { return ReadFile(path_); }
   int CountFiles() const { return std::distance(fs::directory_iterator(folder_), {}); }
+  /// The name of the other file in the folder.
+  std::string FindTemporary() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      if (entry.path() != PathOf(path_)) return Utf8(entry.path().filename());
+    }
+    return {};
+  }
 
   std::string SaveAndRead() {
     const Clock::time_point start = Clock::now();
@@ -46,13 +54,13 @@ class InterruptedSave : public DrawingTest {
     return Read();
   }
 
-  /// Saves the drawing where the test that started this process has it, if this is such a process, and ends it.
+  /// In a process that StartSave started, saves the drawing where the test that started it has it, and ends.
   void SaveIfChild() {
     if (!InChildProcess()) return;
-    std::_Exit(SUCCEEDED(VYXDocumentServices::SaveAs(document_, std::getenv("VYX_TEST_SAVE_INTO"))) ? 0 : 1);
+    std::_Exit(SUCCEEDED(VYXDocumentServices::SaveAs(document_, VYXGetEnv("VYX_TEST_SAVE_INTO"))) ? 0 : 1);
   }
 
-  /// Saves the same drawing in a process of its own, which builds it anew.
+  /// Saves the same drawing in a process of its own, which builds it anew and saves it once SaveIfChild is called.
   std::unique_ptr<ChildProcess> StartSave() const {
     return std::make_unique<ChildProcess>(std::vector<std::string>{"VYX_TEST_SAVE_INTO=" + path_});
   }
@@ -76,13 +84,40 @@ class InterruptedSave : public DrawingTest {
   }
 #endif
 
-  /// Waits until the child has touched the folder, in whatever way.
-  void AwaitFirstWrite() const {
-    std::error_code missing;
-    while (CountFiles() == 1 && fs::file_size(PathOf(path_), missing) == old_.size()) std::this_thread::yield();
+  /// Ends a save while it writes, so that it leaves its temporary; false when it could not.
+  bool EndSaveWhileItWrites() {
+#ifdef _WIN32
+    // A save that ends before its kill does not count.
+    for (int tries = 0; tries < 10; ++tries) {
+      RestoreOldFile();
+      const std::unique_ptr<ChildProcess> child = StartSave();
+      AwaitFirstWrite();
+      child->Kill();
+      if (!child->Wait()) return true;
+    }
+    return false;
+#else
+    // The save ends where its file grows too large.
+    const int status = Wait(StartSave([] {
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      const rlimit room{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &room);
+    }));
+    return WIFSIGNALED(status);
+#endif
   }
 
-  const std::string path_ = TemporaryPath("saved/interrupted.drawing");
+  /// Waits until the child has touched the folder, in whatever way, or a minute has gone.
+  void AwaitFirstWrite() const {
+    std::error_code missing;
+    for (const Clock::time_point end = Clock::now() + std::chrono::minutes(1);
+         CountFiles() == 1 && fs::file_size(PathOf(path_), missing) == old_.size(); std::this_thread::yield()) {
+      if (Clock::now() > end) return ADD_FAILURE() << "The save has not started.";
+    }
+  }
+
+  std::string path_ = TemporaryPath("saved/interrupted.drawing");
   const fs::path folder_ = PathOf(path_).parent_path();
   std::string old_;
   std::string new_;
@@ -108,8 +143,9 @@ TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
     ASSERT_TRUE(content == old_ || content == new_) << "The file has " << content.size() << " bytes.";
     ++(content == old_ ? olds : news);
 
-    // What the killed save left behind is not in the way of the next.
+    // What the killed save left behind is not in the way of the next, which removes it.
     EXPECT_TRUE(SaveAndRead() == new_);
+    EXPECT_EQ(CountFiles(), 1);
   });
   std::cout << VYXFormatText("%d kills left the old file and %d the new; %d came too late\n", olds, news, finished);
 }
@@ -131,6 +167,56 @@ TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_EQ(CountFiles(), 1);
   });
 #endif
+}
+
+TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessOwns) {
+  if (InChildProcess()) {
+    // One of these processes runs on until the test ends it; the other ends at once.
+    if (std::getenv("VYX_TEST_RUN_ON") != nullptr) std::this_thread::sleep_for(std::chrono::minutes(1));
+    std::_Exit(0);
+  }
+  ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended one cannot have its number
+  ChildProcess ended;
+  ended.Wait();
+  const std::string name = Utf8(PathOf(path_).filename());
+  const auto temporary = [](const std::string& file, std::uint64_t process) {
+    return VYXFormatText("%s.%d.tmp", file, process);
+  };
+  const struct {
+    std::string file;
+    bool removed;
+  } cases[] = {
+      {temporary(name, ended.Id()), true},              // of a save that was killed
+      {temporary(name, CurrentProcessId()), true},      // of an earlier process that had this number
+      {temporary(name, running.Id()), false},           // of a save that is running
+      {temporary("other.drawing", ended.Id()), false},  // of another file
+      {temporary(name + ".5", ended.Id()), false},      // of another file too
+      {name + ".old.tmp", false},                       // not a temporary
+      {temporary(name, ended.Id()) + ".kept", false},
+  };
+  RestoreOldFile();
+  for (const auto& c : cases) WriteFile(Utf8(folder_ / PathOf(c.file)), "left over");
+  EXPECT_TRUE(SaveAndRead() == new_);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder_ / PathOf(c.file)), !c.removed) << c.file;
+}
+
+TEST_F(InterruptedSave, AFileWhoseNameFitsIsSavedThroughATemporaryThatFits) {
+  SaveIfChild();
+  std::string accented;
+  for (int i = 0; i < 127; ++i) accented += "é";
+  const std::string names[] = {std::string(248, 'n'), std::string(255, 'n'), accented + "n"};
+  for (const std::string& name : names) {
+    path_ = Utf8(folder_ / PathOf(name));
+    RestoreOldFile();
+    ASSERT_TRUE(EndSaveWhileItWrites()) << name.size() << " bytes";
+    const std::string left = FindTemporary();
+    EXPECT_LE(left.size(), 255U);
+    EXPECT_EQ(VYXPrintable(left), left) << "A character is cut in two";
+    EXPECT_TRUE(Read() == old_);
+
+    EXPECT_TRUE(SaveAndRead() == new_);
+    EXPECT_EQ(CountFiles(), 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <VYXIView.h>
 #include <VYXIViewNameOwner.h>
 #include <VYXKzoPrivateSpecToolbox.h>
+#include <VYXSystem.h>
 
 #include <random>
 
@@ -50,6 +51,11 @@ TEST_F(StandardFiles, AMalformedOneIsRefusedByNameAndFault) {
     EXPECT_EQ(SwitchTo("Bad"), S_FALSE) << fault;
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("Bad.xml"), HasSubstr(fault)), HasSubstr("BOOL IS FALSE")));
   }
+  WriteFile("drafting", "Bad", "");
+  MakeSparseFile(TemporaryPath("standards/drafting/Bad.xml"), kVYXLargestReadFile + 1);
+  EXPECT_EQ(SwitchTo("Bad"), S_FALSE);
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(AllOf(HasSubstr("Bad.xml"), HasSubstr("larger than")), HasSubstr("BOOL IS FALSE")));
   EXPECT_EQ(Describe(), before);
 }
 
@@ -89,7 +95,8 @@ TEST_F(StandardFiles, ANameOrTypeThatIsNotListedIsNeverRead) {
   EXPECT_EQ(entries->ImportFile("../Outside.xml", "drafting"), E_FAIL);
   EXPECT_EQ(entries->ImportFile("Outside.xml", "drafting/.."), E_FAIL);
   EXPECT_EQ(entries->ImportFile("Outside.xml", "."), E_FAIL);
-  ExpectChecks({"is not among", "is not among", "is not among"});
+  EXPECT_EQ(entries->ImportFile(std::string("ISO.xml\0", 8), "drafting"), E_FAIL);
+  ExpectChecks({"is not among", "is not among", "is not among", "ISO.xml\\x00 is not among"});
 }
 
 TEST_F(StandardFiles, ParametersAreReadByNameIndexAndKind) {

@@ -24,6 +24,7 @@
 #include <VYXIWyvViewsContainer.h>
 #include <VYXKzoPrivateSpecToolbox.h>
 #include <VYXSessionUndo.h>
+#include <VYXSheetViewsAdapter.h>
 #include <VYXWyvTolerances.h>
 
 #include "OwnProcess.h"
@@ -59,6 +60,16 @@ class CountedSubscriber final : public VYXIDrwSubscriber {
 VYX_CODE_EXTENSION(CountedSubscriber, "ViewMakeUp");
 
 constexpr double kPosition[] = {30, 40};
+
+/// Calls what the sheet views adapter offers the classes that derive from it.
+class ViewsIntegrity final : public VYXSheetViewsAdapter {
+ public:
+  using VYXSheetViewsAdapter::CheckMainAndBackgroundViewsIntegrity;
+
+  HRESULT GetTreeChildren(VYXListValVYXBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetViewsForReordering(VYXListValVYXBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetAllViews(VYXListValVYXBaseUnknown_var&) override { return E_NOTIMPL; }
+};
 
 class Sheet : public SheetTest {
  protected:
@@ -128,6 +139,29 @@ TEST_F(Sheet, AnEmptyOrCorruptedSheetAnswersNullViews) {
   EXPECT_EQ(makeUp, MakeUpOf(Get("M")));
   EXPECT_EQ(sheet_->GetBackgroundViewMakeUp(makeUp.Out()), S_OK);
   EXPECT_EQ(makeUp, MakeUpOf(Get("B")));
+}
+
+TEST_F(Sheet, ItsViewsStartWithTheMainAndTheBackgroundView) {
+  AddViews("U");
+  const struct {
+    const char* views;
+    HRESULT result;
+    Lines checks;
+  } cases[] = {
+      {"M B U", S_OK, {}},
+      {"M", E_UNEXPECTED, {"BOOL IS FALSE"}},
+      {"B M", E_UNEXPECTED, {"BOOL IS FALSE"}},
+      {"M U", E_UNEXPECTED, {"BOOL IS FALSE"}},
+      {"S1 B", E_UNEXPECTED, {"NULL handler"}},
+      {"M S1", E_UNEXPECTED, {"NULL handler"}},
+  };
+  const auto integrity = VYXMake<ViewsIntegrity>();
+  for (const auto& c : cases) {
+    VYXListValVYXBaseUnknown_var views;
+    for (const VYXISpecObject_var& view : List(c.views)) views.Append(view);
+    EXPECT_EQ(integrity->CheckMainAndBackgroundViewsIntegrity(views), c.result) << c.views;
+    ExpectChecks(c.checks);
+  }
 }
 
 TEST_F(Sheet, AnAddedViewIsPlacedConnectedAndAnnounced) {
@@ -533,11 +567,15 @@ TEST_F(Sheet, RemovalNeedsNoRedrawEventAndLeavesOtherSheetsAlone) {
   const VYXISpecObject_var other = AddSheet();
   const std::string before = Describe();
   other->Remove(Get("U"));
+  ExpectChecks({"Illegal call"});
   EXPECT_EQ(Describe(), before);
 
   const ScopedRefusal<VYXIRedrawEvent> refusal("Sheet");
   Delete(Get("U"));
   EXPECT_EQ(Views(), "M B V");
+  const std::string after = Describe();
+  VYXISpecObject_var(sheet_)->Remove(Get("U"));
+  EXPECT_EQ(Describe(), after) << "A view that is gone already is ignored.";
 }
 
 TEST_F(Sheet, TheViewsThatFollowARemovedOneAreReleasedUnlessTheHookKeepsThem) {

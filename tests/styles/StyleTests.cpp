@@ -13,6 +13,7 @@
 #include <VYXSessionUndo.h>
 #include <VYXXebSUHandler.h>
 
+#include "Overrides.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -267,6 +268,11 @@ TEST_F(ViewStyles, AFileProviderTakesOnlyAListedNameAndATypeNeedsItsPlugIn) {
   WriteFile(longerType, "Plain", "<Properties/>");
   WriteFile(kType, "Twice.xml.old", "<Properties/>");
   EXPECT_THAT(ToTexts(Styles()->ListExternalViewStyles()), ElementsAre("Outline", "Twice", "Workshop"));
+  {
+    const ScopedRefusal<VYXIStandardManager> noStandards("VYXDrawing");
+    EXPECT_TRUE(Sets()->ListExternalStdPropsProviders(kType).IsEmpty()) << "Only a document with standards has any.";
+    ExpectChecks({"NULL handler"});
+  }
 
   VYXDftXMLStdPropsProvider provider;
   EXPECT_EQ(provider.InitializeStdPropsProvider(kType, "../" + longerType + "/Plain"), E_FAIL);
@@ -281,6 +287,49 @@ TEST_F(ViewStyles, AFileProviderTakesOnlyAListedNameAndATypeNeedsItsPlugIn) {
   ExpectChecks({"NULL handler", "NULL handler"});
   EXPECT_THAT(Entries(), ElementsAre("drafting:ISO", longerType + ":Plain"));
   EXPECT_TRUE(Styles()->ListEmbededViewStyles().IsEmpty());
+}
+
+/// A type of sets that no drafting container can take in.
+class UnreachableSets final : public VYXBaseUnknown {
+  VYX_CLASS(UnreachableSets, VYXBaseUnknown)
+ public:
+  static constexpr const char* kType = "unreachable";
+
+  HRESULT InitStdProps(VYXIDftStdPropsManager*, const DftStdPropsDescr&) { return S_OK; }
+  HRESULT GetDescr(DftStdPropsDescr&) { return E_NOTIMPL; }
+  HRESULT PropagateUpdate(VYXBaseUnknown*) { return E_FAIL; }
+  HRESULT DissociateAll(VYXBaseUnknown*) { return E_FAIL; }
+  HRESULT RemoveStdPropsEntry() { return E_NOTIMPL; }
+  HRESULT CopyStdPropsEntry(VYXIDftStdPropsManager*) { return E_NOTIMPL; }
+  void SynchronizeComponent(VYXBaseUnknown*) {}
+};
+VYX_CODE_EXTENSION(UnreachableSets, "DftStdProperties_unreachable");
+
+TEST_F(ViewStyles, ASetThatAContainerCannotTakeInIsStillAdded) {
+  const ScopedTie<TIE_VYXIDftStdPropertiesBase, UnreachableSets> base;
+  const ScopedTie<TIE_VYXIDftStdPropertiesPlugin, UnreachableSets> plugIn;
+  WriteFile(UnreachableSets::kType, "Set", "<Properties/>");
+  VYXDftXMLStdPropsProvider provider;
+  ASSERT_EQ(provider.InitializeStdPropsProvider(UnreachableSets::kType, "Set"), S_OK);
+  EXPECT_NE(Sets()->AddStdProperties(provider), nullptr);
+  ExpectChecks({"Update propagation failed"});
+}
+
+/// A sheet that takes a view style, though it has no time stamp to raise.
+class StyledSheet final : public VYXIDftComponentWithGVS {
+  VYX_CLASS(StyledSheet, VYXIDftComponentWithGVS)
+ public:
+  bool AcceptsViewStyle() override { return true; }
+  int GetTimeStamp() override { return 0; }
+  VYXBaseUnknown_var GetOverloadOwner() override { return nullptr; }
+};
+VYX_CODE_EXTENSION(StyledSheet, "Sheet");
+
+TEST_F(ViewStyles, AComponentWithoutTimeStampCannotBeSynchronised) {
+  const VYXIDftStdPropertiesPlugin_var style(Styles()->AddViewStyleProperties("Outline"));
+  const ScopedBinding<VYXIDftComponentWithGVS, StyledSheet> binding;
+  style->SynchronizeComponent(sheet_);
+  ExpectChecks({"ON POINTER", "Synchronization failed"});
 }
 
 TEST_F(ViewStyles, AnOverloadIsAFeatureThatOnlyAWholeViewCanOwn) {

@@ -5,8 +5,13 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+// After windows.h, which it needs.
+#include <psapi.h>
+#include <winioctl.h>
 #else
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +23,8 @@
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -76,6 +83,8 @@ std::intptr_t Start(const std::string& filter, const std::vector<std::string>& e
 
 void Kill(std::intptr_t process) { ::TerminateProcess(reinterpret_cast<HANDLE>(process), kKilledExitCode); }
 
+std::uint64_t IdOf(std::intptr_t process) { return ::GetProcessId(reinterpret_cast<HANDLE>(process)); }
+
 /// The exit code, or nothing for a process that was ended by Kill.
 std::optional<int> Wait(std::intptr_t process, bool killed) {
   const HANDLE handle = reinterpret_cast<HANDLE>(process);
@@ -108,6 +117,8 @@ std::intptr_t Start(std::string filter, const std::vector<std::string>& environm
 
 void Kill(std::intptr_t process) { kill(static_cast<pid_t>(process), SIGKILL); }
 
+std::uint64_t IdOf(std::intptr_t process) { return process; }
+
 std::optional<int> Wait(std::intptr_t process, bool /*killed*/) {
   int status = 0;
   while (waitpid(static_cast<pid_t>(process), &status, 0) < 0 && errno == EINTR) {
@@ -125,6 +136,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& environment) {
   std::vector<std::string> added = environment;
   added.push_back("VYX_TEST_IN_OWN_PROCESS=1");
   process_ = Start(std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name(), added);
+  if (process_ != 0) id_ = IdOf(process_);
 }
 
 ChildProcess::~ChildProcess() {
@@ -144,6 +156,59 @@ std::optional<int> ChildProcess::Wait() {
   const std::optional<int> code = ::Wait(process_, killed_);
   process_ = 0;
   return code;
+}
+
+std::uint64_t CurrentProcessId() {
+#ifdef _WIN32
+  return ::GetCurrentProcessId();
+#else
+  return getpid();
+#endif
+}
+
+void MakeSparseFile(const std::string& path, std::uint64_t size) {
+#ifdef _WIN32
+  const HANDLE file =
+      ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("Cannot create " + path);
+  DWORD ignored = 0;
+  ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);  // where the disk can
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(size);
+  const bool sized = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+  ::CloseHandle(file);
+  if (!sized) throw std::runtime_error("Cannot resize " + path);
+#else
+  std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+  std::filesystem::resize_file(path, size);
+#endif
+}
+
+bool LimitMemory(std::size_t more) {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS_EX used{};
+  if (!::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&used), sizeof used))
+    return false;
+  const HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit{};
+  limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+  limit.ProcessMemoryLimit = used.PrivateUsage + more;
+  if (job == nullptr || !::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limit, sizeof limit) ||
+      !::AssignProcessToJobObject(job, ::GetCurrentProcess())) {
+    return false;
+  }
+  // Some systems take the limit without holding to it.
+  void* beyond = ::VirtualAlloc(nullptr, 2 * more, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (beyond == nullptr) return true;
+  ::VirtualFree(beyond, 0, MEM_RELEASE);
+  return false;
+#else
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t room = pages * sysconf(_SC_PAGESIZE) + more;
+  const rlimit limit{room, room};
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
 }
 
 bool InChildProcess() { return std::getenv("VYX_TEST_IN_OWN_PROCESS") != nullptr; }

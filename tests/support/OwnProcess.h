@@ -27,11 +27,25 @@ class ChildProcess {
   void Kill();
   /// Waits until it ends: its exit code, or nothing when it was killed.
   std::optional<int> Wait();
+  /// The number of the process, which the system may give to another once it has been waited for.
+  std::uint64_t Id() const { return id_; }
 
  private:
   std::intptr_t process_ = 0;  ///< 0 when it could not start or has been waited for.
+  std::uint64_t id_ = 0;
   bool killed_ = false;
 };
+
+/// The number of the current process.
+std::uint64_t CurrentProcessId();
+
+/// Makes a file of that size, of zeros, which takes no room on the disk where the system can have it so. Throws when
+/// it cannot.
+void MakeSparseFile(const std::string& path, std::uint64_t size);
+
+/// Limits the memory of the current process, for good, to what it takes now and `more` bytes; false when the system
+/// does not hold it to that.
+bool LimitMemory(std::size_t more);
 
 /// The environment variable, as "NAME=value", that has the system look for libraries loaded by name in those folders,
 /// and in no other but its own.

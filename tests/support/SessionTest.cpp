@@ -39,3 +39,10 @@ std::string SessionTest::TemporaryPath(const std::string& name) {
   if (folder_.empty()) throw std::runtime_error("Cannot create a temporary folder");
   return Utf8(folder_ / PathOf(name));
 }
+
+testing::Matcher<const std::string&> IsOneLine() {
+  return testing::Truly([](const std::string& entry) {
+    const std::string_view line = std::string_view(entry).substr(0, entry.size() - 1);
+    return entry.ends_with('\n') && VYXPrintable(line) == line;
+  });
+}

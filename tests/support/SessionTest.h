@@ -31,6 +31,10 @@ class SessionTest : public testing::Test {
   std::filesystem::path folder_;
 };
 
+/// Matches an entry of the log that a terminal shows as one line of text: UTF-8 without a control character, and one
+/// end of line at its end.
+testing::Matcher<const std::string&> IsOneLine();
+
 /// Binds an interface to a test's own extension class, over any other binding of its types, while it lives.
 template <class Interface, class Extension>
 struct ScopedBinding : VYXFillDictionary {

@@ -1,5 +1,7 @@
 #include <LifeCycleObject.h>
+#include <VYXDocumentServices.h>
 #include <VYXDrwCoordConverter.h>
+#include <VYXEvents.h>
 #include <VYXIDftCheckableObject.h>
 #include <VYXIDftReframeAreaDefinition.h>
 #include <VYXIDrawingServices.h>
@@ -246,7 +248,11 @@ TEST_F(UpdateStatus, AViewsStatusComesFromItsTypeItsLockAndItsGenerator) {
 }
 
 TEST_F(UpdateStatus, ASheetIsAsUpToDateAsItsExtensions) {
-  EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_FALSE);
+  EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_OK) << "It can have extensions, and has none.";
+  {
+    const ScopedRefusal<VYXIXebExtendable> refusal("Sheet");
+    EXPECT_EQ(Updates::UpdateSheetExtensions(sheet_), S_FALSE);
+  }
   const VYXIXebExtendable_var sheet(sheet_);
   ASSERT_EQ(sheet->AddExtension(Generator::kIdentifier), S_OK);
   Feature(sheet->ListExtensions(IID_VYXISpecObject)[1])->SetBoolean(Generator::kPending, true);
@@ -315,13 +321,22 @@ TEST_F(ViewBehaviour, AReframeAreaIsAllFourValuesOrNothing) {
   ExpectChecks(std::vector<std::string>(3, "The precondition is missing?!"));
 }
 
-TEST_F(ViewBehaviour, ASectionSubViewIsLockedAgainWhenItComesBack) {
+TEST_F(ViewBehaviour, ASectionSubViewIsLockedAgainWhenItComesBackButNeverWhileItsDocumentCloses) {
   const VYXIJovApplicativeRemoveLock_var lock(NewFeature("SectionSubView2DL"));
-  EXPECT_TRUE(lock->IsRemoveLocked());
-  lock->SetRemoveLock(false);
-  EXPECT_FALSE(lock->IsRemoveLocked());
+  EXPECT_EQ(lock->IsRemoveLocked(), 1);
+  EXPECT_EQ(lock->SetRemoveLock(0), S_OK);
+  EXPECT_EQ(lock->IsRemoveLocked(), 0);
   DeleteAndUndo(lock);
-  EXPECT_TRUE(lock->IsRemoveLocked());
+  EXPECT_EQ(lock->IsRemoveLocked(), 1);
+  lock->SetRemoveLock(2);
+  EXPECT_EQ(lock->IsRemoveLocked(), 2) << "The value is kept as it was given.";
+
+  int whileClosing = -1;
+  const VYXBaseUnknown_var subscriber = VYXMake<VYXEventSubscriber>();
+  AddCallback(subscriber, container_, VYXSpecContStream::EvtRemoveContainer,
+              [&](VYXNotification*, VYXCallback) { whileClosing = lock->IsRemoveLocked(); });
+  VYXDocumentServices::Close(document_);
+  EXPECT_EQ(whileClosing, 0);
 }
 
 class Synchronizable final : public VYXIJovSynchronizableObject {

@@ -28,9 +28,10 @@ VYXBaseUnknown_var ReferenceOf(IUnknown* view) {
 }
 
 bool IsAligned(IUnknown* view) {
-  bool aligned = true;
+  unsigned char aligned = 2;
   EXPECT_EQ(Link(view)->IsAlignedWithReferenceView(aligned), S_OK);
-  return aligned;
+  EXPECT_LE(aligned, 1);
+  return aligned != 0;
 }
 
 int AlgorithmOf(IUnknown* view) {

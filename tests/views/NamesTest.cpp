@@ -146,6 +146,9 @@ TEST_F(ViewNames, EachTypeHasItsNameAndTheNextFreeIdent) {
       {Type::PureSketch, "Pure Sketch"},
   };
   for (const auto& [type, name] : cases) EXPECT_EQ(NameOf(AddView(type)), name);
+  VYXBaseUnknown_var loose;
+  EXPECT_EQ(VYXIJovViewFactory_var(sheet_)->CreateView(Type::Section, loose), S_OK);
+  EXPECT_EQ(NameOf(loose), "Section view -") << "A view on no sheet takes no ident.";
 
   VYXIViewName_var name;
   EXPECT_EQ(VYXIViewNameOwner_var(ViewNumber(1))->CreateViewName(name), S_FALSE);
@@ -221,10 +224,14 @@ TEST_F(ViewNames, TheStandardDecidesWhereThePrefixComesFrom) {
   const VYXIView_var copy = AddView(Type::Section);
   EXPECT_EQ(Toolbox::CopyViewName(own, copy), S_OK);
   VYXUnicodeString reference;
-  bool translated = true;
+  unsigned char translated = 1;
   Toolbox::GetSubstitutionPrefixRefInViewName(copy, reference, &translated);
   EXPECT_EQ(NameOf(copy) + reference, "FaceFace");
-  EXPECT_FALSE(translated);
+  EXPECT_EQ(translated, 0);
+  const unsigned char yes = 2;
+  Toolbox::SetSubstitutionPrefixRefInViewName(copy, reference, &yes);
+  Toolbox::GetSubstitutionPrefixRefInViewName(copy, reference, &translated);
+  EXPECT_EQ(translated, 1) << "The file keeps a boolean.";
 
   Feature(old->GetViewName())->SetInteger(VYXKeySetDraftCatalog::GetKeyViewNamestandardVersion(), 3);
   EXPECT_EQ(VYXIViewNameOwner_var(old)->UpdateViewName(), E_UNEXPECTED);
@@ -292,6 +299,14 @@ TEST_F(ViewNames, AnAliasIsTheWholeDisplayedName) {
   EXPECT_EQ(Toolbox::SetAliasInViewNameOwner(section, "Cut"), S_OK);
   EXPECT_EQ(NameOf(section), "Cut");
   EXPECT_EQ(VYXIAlias_var(section)->GetAlias(), "Cut");
+
+  const VYXIHuxRelation_var formula(section->GetViewName()->GetPart("Formula"));
+  formula->SetActive(VYXHux::False);
+  EXPECT_EQ(Toolbox::SetAliasInViewNameOwner(section, "Kept"), S_OK);
+  EXPECT_FALSE(formula->IsActive()) << "A formula that was switched off stays off.";
+  EXPECT_EQ(NameOf(section), "Cut");
+  formula->SetActive(VYXHux::True);
+  EXPECT_EQ(NameOf(section), "Kept");
 
   VYXIAlias_var(section)->SetAlias("  ");
   EXPECT_EQ(aliasOf(section, "Coupe"), "Coupe");

@@ -51,23 +51,30 @@ HRESULT SetPastedViewSuffix(const VYXIView& view, const VYXUnicodeString& text) 
   return S_OK;
 }
 
+/// A pasted view whose automatic suffix another view of the same prefix and ident has takes the first of [2], [3]
+/// and so on that none of them has. A suffix that a user chose is never replaced.
 HRESULT RenamePastedView(const VYXIDrawing& drawing, const VYXIView_var& view) {
-  if (!HasViewName(view)) return S_OK;
+  VYX_REQUIRE_POINTER(view);
+  if (!IsRenamable(*view) || !HasViewName(view)) return S_OK;
   ViewNameValues name;
   VYX_REQUIRE_OK(name.ReadFrom(view));
   if (!IsAutomaticSuffix(name.suffix)) return S_OK;
 
-  std::unordered_set<std::string> taken;
+  VYXList<VYXUnicodeString> inUse;
   for (const VYXIView_var& other : ListRenamableViews(drawing)) {
     ViewNameValues otherName;
     if (other == view || !HasViewName(other) || !VYX_CHECK_OK(otherName.ReadFrom(other))) continue;
-    if (otherName.prefix == name.prefix && otherName.ident == name.ident) taken.insert(otherName.suffix.Utf8());
+    if (otherName.prefix == name.prefix && otherName.ident == name.ident && IsAutomaticSuffix(otherName.suffix)) {
+      inUse.Append(otherName.suffix);
+    }
   }
-  if (!taken.contains(name.suffix.Utf8())) return S_OK;
+  if (!inUse.Contains(name.suffix)) return S_OK;
 
-  int number = 2;
-  while (taken.contains(VYXFormatText("[%d]", number))) ++number;
-  VYX_REQUIRE_OK(SetPastedViewSuffix(*view, VYXFormatText("[%d]", number)));
+  // The n suffixes in use leave one of the n + 1 candidates free.
+  const auto candidate = [](int k) { return VYXUnicodeString(VYXFormatText("[%d]", k)); };
+  int k = 2;
+  while (k < inUse.Size() + 2 && inUse.Contains(candidate(k))) ++k;
+  VYX_REQUIRE_OK(SetPastedViewSuffix(*view, candidate(k)));
   return S_OK;
 }
 

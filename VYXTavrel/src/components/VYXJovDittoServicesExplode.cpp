@@ -141,15 +141,11 @@ void _CopyProperties(const VYXIVisProperties_var& ditto, const List& copies) {
   }
 }
 
-void Delete(IUnknown* element) {
-  VYXWyvVisuEventsToolbox::DispatchDelete(element);
-  VYXDftModelToolbox::DeleteSpec(element);
-}
-
 /// Answers like _InternalExplode. `enclosing` holds the details whose explode has led to this ditto.
 HRESULT _ReplaceDittoByElems(const VYXBaseUnknown_var& target, const VYXI2DDitto_var& ditto, List enclosing,
                              List& copies) {
   VYX_TRACE_SCOPE(trace, "Replace ditto by elements");
+  // The links of the detail's own elements are cleaned only once the copies stand: a failed explode changes nothing.
   const VYXI2DDetail_var detail = DetailOf(ditto);
   if (enclosing.Contains(detail)) return E_FAIL;  // Only a damaged file has a detail that contains itself.
   enclosing.Append(detail);
@@ -162,7 +158,7 @@ HRESULT _ReplaceDittoByElems(const VYXBaseUnknown_var& target, const VYXI2DDitto
   if (pasted.IsEmpty() && !replacement.IsEmpty()) return E_FAIL;
   if (!VYX_CHECK_THAT(SUCCEEDED(_ApplyDittoMatrix(target, ditto, pasted)),
                       "_ReplaceDittoByElems. Failed to apply transformation on ditto pasted elements.\n")) {
-    for (const VYXBaseUnknown_var& copy : pasted) Delete(copy);
+    for (const VYXBaseUnknown_var& copy : pasted) VYXDftModelToolbox::DeleteSpec(copy);
     return E_FAIL;
   }
 
@@ -171,7 +167,8 @@ HRESULT _ReplaceDittoByElems(const VYXBaseUnknown_var& target, const VYXI2DDitto
   for (const VYXISpecObject_var copy : pasted) {
     if (const VYXI2DDitto_var nested{copy}) {
       VYX_TRACE_LINE(trace, "%s_ReplaceDittoByElems: recursion on sub-ditto %s\n", __VYXJovAliasName(nested));
-      if (_ReplaceDittoByElems(target, nested, enclosing, result) == S_OK) Delete(nested);
+      // A nested ditto whose copies still depend on its detail stays beside them.
+      if (_ReplaceDittoByElems(target, nested, enclosing, result) == S_OK) VYXDftModelToolbox::DeleteSpec(nested);
     } else if (copy->GetFather()) {
       result.Append(copy);
     }
@@ -232,7 +229,7 @@ HRESULT dittos::_InternalExplode(const VYXBaseUnknown_var& target, const VYXI2DD
   if (const VYXISketchEditor_var editor{target}) {
     VYX_CHECK_MSG(SUCCEEDED(editor->SaveCurrentEdition()), "error in save edition");
   }
-  if (withDeletion && SUCCEEDED(result)) Delete(ditto);
+  if (withDeletion && SUCCEEDED(result)) VYXDftModelToolbox::DeleteSpec(ditto);
   return result;
 }
 

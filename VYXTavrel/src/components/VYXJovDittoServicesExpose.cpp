@@ -70,7 +70,7 @@ HRESULT ExplodeNestedDittos(const VYXISpecObject_var& original, const VYXISpecOb
   _CheckAndCleanRefLinkList(List(DescendantsOf(copy, IID_VYXISpecObject)));
   for (const VYXISpecObject_var& ditto : DescendantsOf(original, IID_VYXI2DDitto)) {
     List copies;
-    VYX_REQUIRE(_InternalExplode(copy, ditto, false, copies) == S_OK);
+    VYX_REQUIRE_OK(_InternalExplode(copy, ditto, false, copies));
   }
   return S_OK;
 }
@@ -110,11 +110,15 @@ void DeleteIfOrphan(const VYXISpecObject_var& detail) {
 }
 
 HRESULT EnsureLocalReferenceStatus(const VYXISpecObject_var& detail) {
+  if (detail->GetFather()) return S_OK;
   const VYXIStandard_var status(detail);
   VYX_REQUIRE_HANDLE(status);
-  if (detail->GetFather() || !status->IsStandard()) return S_OK;
+  if (!status->IsStandard()) return S_OK;
+  const VYXIDescendants_var descendants(detail);
+  VYX_REQUIRE_HANDLE(descendants);
   VYXListValVYXISpecObject_var features;
-  VYXIDescendants_var(detail)->GetSelfAndAllChildren(IID_VYXISpecObject, features);
+  descendants->GetSelfAndAllChildren(IID_VYXISpecObject, features);
+  VYX_REQUIRE(!features.IsEmpty());
   for (const VYXISpecObject_var& feature : features) VYXXebForceLocalRefStatus(feature);
   VYX_REQUIRE(!status->IsStandard());
   return S_OK;
@@ -199,6 +203,7 @@ HRESULT VYXJovDittoServices::IsolateFromExternalReference(IUnknown* detail) {
   VYX_REQUIRE_POINTER(detail);
   const VYXISpecObject_var feature(detail);
   VYX_REQUIRE_HANDLE(feature);
+  if (!VYXAnswers(feature, IID_VYXI2DDetail)) return E_FAIL;  // Forcing the status on anything else would spoil it.
   VYX_REQUIRE_OK(EnsureLocalReferenceStatus(feature));
   if (!IsExternal(feature)) return E_FAIL;
   return _PlugListOnStartup(

@@ -21,13 +21,18 @@ void _CheckAndCleanRefLink(const VYXISpecObject_var& element) {
   VYX_CHECK_THAT(SUCCEEDED(VYXRuleDrwDittoExplode::CleanObjectInView(element)), "CleanObject FAILED");
 }
 
+/// Whether a list holds the component. One that an element counts as its own may lie in no attribute of it.
+bool IsListed(const VYXISpecObject_var& component) {
+  const VYXAttrKey key = VYXSpecObjServices::GetOwningAttribute(component);
+  return key != nullptr && key->IsList();
+}
+
 List _GetAgregateObjectList(const VYXISpecObject_var& element) {
   VYX_TRACE_SCOPE(trace, "_GetAgregateObjectList");
   VYXListValVYXISpecObject_var components;
   if (const VYXIDescendants_var descendants{element}) descendants->GetDirectChildren(IID_VYXISpecObject, components);
   for (const VYXISpecObject_var& component : components) {
-    const bool listed = VYXSpecObjServices::GetOwningAttribute(component)->IsList();
-    VYX_TRACE_LINE(trace, listed ? "%sAgreg de  %s\n" : "%sAgreg de  %s \n", __VYXJovAliasName(component));
+    VYX_TRACE_LINE(trace, IsListed(component) ? "%sAgreg de  %s\n" : "%sAgreg de  %s \n", __VYXJovAliasName(component));
   }
   return List(components);
 }

@@ -135,7 +135,7 @@ HRESULT VYXJovMirrorContToolbox::IsolateAllMirrorContsInDocument(const VYXISpecO
     const VYXISpecObject_var detail(VYXSpecGetFirstObject(mirror, IID_VYXI2DDetail));
     if (!detail) continue;
     if (GetNumberOfInstances(detail) == 0) {
-      LifeCycleObject_var(detail)->remove();
+      if (const LifeCycleObject_var unused{detail}; VYX_CHECK_HANDLE(unused)) unused->remove();
     } else if (SUCCEEDED(VYXJovDittoServices::IsolateFromExternalReference(detail))) {
       result = S_OK;
       if (isolated != nullptr) isolated->Append(detail);

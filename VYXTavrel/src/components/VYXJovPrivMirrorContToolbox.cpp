@@ -19,10 +19,12 @@ HRESULT Clean(const VYXBaseUnknown_var& object, auto choose) {
   HRESULT result = S_FALSE;
   for (const VYXIContainer_var mirror : mirrors | std::views::reverse) {
     if (!VYX_CHECK_HANDLE(mirror)) continue;
-    if (const LifeCycleObject_var useless = choose(mirror, VYXSpecGetFirstObject(mirror, IID_VYXI2DDetail))) {
-      useless->remove();
-      result = S_OK;
-    }
+    const VYXBaseUnknown_var useless = choose(mirror, VYXSpecGetFirstObject(mirror, IID_VYXI2DDetail));
+    if (!useless) continue;
+    const LifeCycleObject_var removable(useless);
+    if (!VYX_CHECK_HANDLE(removable)) continue;
+    removable->remove();
+    result = S_OK;
   }
   return result;
 }

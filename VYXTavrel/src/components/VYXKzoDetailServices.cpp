@@ -96,7 +96,9 @@ VYXBaseUnknown_var _DoCopyExternalDetail_LocalRef(const VYXISpecObject_var& deta
     return nullptr;
   }
   TraceObject("%soCopiedDetail name=%s @=%#x\n", copy);
-  VYX_REQUIRE_HANDLE(VYXAnswers(copy, IID_VYXISpecObject), nullptr);
+  const bool usable = VYXAnswers(copy, IID_VYXISpecObject);
+  if (copy && !usable) VYXDftModelToolbox::DeleteSpec(copy);  // Left in its mirror container, it would serve no one.
+  VYX_REQUIRE_HANDLE(usable, nullptr);
   SynchronizeElements(copy, newObjects, oldObjects);
   DropFatherlessChildren(copy);
   return copy;
@@ -184,6 +186,7 @@ void VYXKzoDetailServices::ActivateLightWeightMode() {
   lightWeightMode = true;
   for (const auto& format : kCrossFormats) {
     if (!VYXFormat::GetRegisteredFormat(format.name)) ownedFormats.push_back(std::make_unique<VYXFormat>(format.name));
+    VYX_REQUIRE_POINTER(VYXFormat::GetRegisteredFormat(format.name), void());
   }
 }
 

@@ -61,11 +61,14 @@ bool _CheckLateRefLink(const VYXISpecObject_var& component) {
   TraceStep(component, "_CheckLateRefLink");
   if (component->IsAKindOf(kDetailType) || VYXIsOfType(component->GetFeatContainer(), kMirrorContainerType))
     return true;
-  const VYXILinkableObject_var reference(VYXSpecDUAServices::GetReference(component));
+  const VYXISpecObject_var reference = VYXSpecDUAServices::GetReference(component);
   if (!reference) return false;
 
-  const VYXDocument* own = VYXILinkableObject_var(component)->GetDocument();
-  const VYXDocument* other = reference->GetDocument();
+  // A component is not judged on links whose documents cannot be told.
+  const VYXILinkableObject_var ownLink(component), otherLink(reference);
+  VYX_REQUIRE_HANDLE(ownLink && otherLink, true);
+  const VYXDocument* own = ownLink->GetDocument();
+  const VYXDocument* other = otherLink->GetDocument();
   VYX_REQUIRE_POINTER(own && other, true);
   // A start-up lies in a feature catalog.
   return own == other || std::string_view(other->IsA()).find("feat") != std::string_view::npos;

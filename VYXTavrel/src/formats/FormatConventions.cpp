@@ -21,7 +21,7 @@ HRESULT SwapFormatSizes(VYXIKzoPrivateDrwFormat& format) {
 bool StoresUpright(VYXIKzoPrivateDrwFormat& format) {
   int orientation = VYXSheetLandscape;
   if (FAILED(format.GetOrientation(orientation)) || orientation != VYXSheetPortrait) return false;
-  bool newer = false;
+  unsigned char newer = 0;
   VYXDftStandardToolbox::IsPostR14EmbededStandard(&format, newer);
   return !newer;
 }

@@ -68,7 +68,7 @@ HRESULT VYXDrwFormatExtIDftCustomFormat::SetCustomFormatSize(double width, doubl
   VYX_REQUIRE(width > 0 && height > 0);
   const VYXIKzoPrivateDrwFormat_var format(this);
   VYX_REQUIRE_HANDLE(format);
-  bool newer = false;
+  unsigned char newer = 0;
   VYX_REQUIRE_OK(VYXDftStandardToolbox::IsPostR14EmbededStandard(this, newer));
   VYX_REQUIRE(!newer || height <= width);
 

@@ -183,14 +183,14 @@ HRESULT VYXDrwFormatExtIKzoPrivateDrwFormat::ConvertForTarget(IUnknown* target) 
   const VYXIContainer_var here = VYXGetContainerOf(this);
   VYX_REQUIRE_HANDLE(here);
 
-  bool fromNewer = false;
+  unsigned char fromNewer = 0;
   if (VYXSpecIsClipSource(here)) {
     VYX_REQUIRE(originVersion_);
     fromNewer = *originVersion_ >= kVYXNewerStandardVersion;
   } else {
     VYX_REQUIRE_OK(VYXDftStandardToolbox::IsPostR14EmbededStandard(this, fromNewer));
   }
-  bool toNewer = false;
+  unsigned char toNewer = 0;
   VYX_REQUIRE_OK(VYXDftStandardToolbox::IsPostR14EmbededStandard(target, toNewer));
 
   const VYXIKzoPrivateDrwFormat_var format(target);

@@ -159,7 +159,7 @@ HRESULT VYXSheetExtIDftSheetFormat::SetOrientation(int orientation) {
   const VYXIKzoPrivateDrwFormat_var format = GetPrivateFormat();
   if (!format) return E_FAIL;
   const int wanted = orientation == VYXSheetPortrait ? VYXSheetPortrait : VYXSheetLandscape;
-  bool newer = false;
+  unsigned char newer = 0;
   VYX_REQUIRE_OK(VYXDftStandardToolbox::IsPostR14EmbededStandard(this, newer));
   if (!newer) {
     int current = VYXSheetLandscape;
@@ -195,7 +195,7 @@ HRESULT VYXSheetExtIDftSheetFormat::GetSize(double& width, double& height) {
   VYX_REQUIRE_THAT(SUCCEEDED(format->GetFormatWidth(first)) && SUCCEEDED(format->GetFormatHeight(second)),
                    "The format has no valid size", E_FAIL);
 
-  bool newer = false;
+  unsigned char newer = 0;
   VYX_CHECK_MSG(SUCCEEDED(VYXDftStandardToolbox::IsPostR14EmbededStandard(this, newer)), "Internal error");
   if (newer) {
     VYX_CHECK_THAT(second <= first, "Corrupted format");

@@ -53,7 +53,13 @@ HRESULT SheetNumberKeys::GetAppKeyValue(const VYXIWyvAppKey_var& key, VYXIValue_
 
   unsigned number = 0;
   VYX_PROPAGATE(ComputeNumber(path, *sheets, number));
-  value = VYXParmDictionary::GetVolatileFactory()->CreateInteger(keyName_, static_cast<int>(number));
+  const VYXIVolatileFactory_var factory = VYXParmDictionary::GetVolatileFactory();
+  VYX_REQUIRE_HANDLE(factory);
+  const VYXIHuxParm_var parameter = factory->CreateInteger(keyName_, static_cast<int>(number));
+  VYX_REQUIRE_HANDLE(parameter);
+  const VYXIValue_var answer(parameter);
+  VYX_REQUIRE_HANDLE(answer);
+  value = answer;
   return S_OK;
 }
 

@@ -111,9 +111,9 @@ HRESULT VYXJovUpdateToolbox::GetSheetUpdateStatus(IUnknown* object, int& upToDat
 
 HRESULT VYXJovUpdateToolbox::UpdateSheetExtensions(const VYXISheet_var& sheet) {
   VYX_REQUIRE_HANDLE(sheet);
-  const VYXListValVYXISpecObject_var extensions = ExtensionsOf(sheet);
-  for (const VYXISpecObject_var& extension : extensions) {
+  if (!VYXIXebExtendable_var(sheet)) return S_FALSE;
+  for (const VYXISpecObject_var& extension : ExtensionsOf(sheet)) {
     if (VYX_CHECK_HANDLE(extension)) extension->Update();
   }
-  return extensions.IsEmpty() ? S_FALSE : S_OK;
+  return S_OK;
 }

@@ -1,7 +1,7 @@
 #include <VYXDrawingExtIUseEntityAdapter.h>
 
-HRESULT VYXDrawingExtIUseEntityAdapter::CanDeleteWyvComponent(bool& canDelete) const {
-  canDelete = false;
+HRESULT VYXDrawingExtIUseEntityAdapter::CanDeleteWyvComponent(unsigned char& canDelete) const {
+  canDelete = 0;
   return S_OK;
 }
 

@@ -205,6 +205,9 @@ HRESULT VYXExtInitDrwContAdapter::PreprocessInit(bool isCreationTime) {
 HRESULT VYXExtInitDrwContAdapter::OtherInit(bool isCreationTime) {
   VYX_TRACE_SCOPE(trace, "VYXExtInitDrwContAdapter::OtherInit", " %s [%#x] isCreationTime=[%d]\n",
                   __VYXJovAliasName(this), GetImpl(), isCreationTime);
+  const VYXIContainer_var container(this);
+  VYX_REQUIRE_HANDLE(container);
+  VYX_REQUIRE(!VYXSpecIsClipSource(container));
   if (isCreationTime) {
     VYX_CHECK_MSG(SUCCEEDED(RecordTrilogyAssociation()), "could not record trilogy");
     if (!VYXSessionUndoRunning()) VYXQemPerformAfterContainerCreation(this);

@@ -30,6 +30,7 @@ VYXBaseUnknown_var VisualParentOf(const VYXBaseUnknown_var& object) {
 void ConnectToCallout(const VYXISpecObject_var& feature) {
   constexpr const char* kTypes[] = {"Section", "Detail", "Projection"};
   if (std::ranges::none_of(kTypes, [&](const char* type) { return VYXIsOfType(feature, type); })) return;
+  // An attribute has no events of its own: the view that holds it follows the callout in its place.
   const VYXISpecEvents_var events(feature);
   const VYXISpecEvents_var callout(feature->GetSpecObject(feature->GetAttrKey("CalloutViewDef")));
   if (events && callout) events->ConnectTo(callout);

@@ -66,8 +66,11 @@ void VYXSheetAdapter::Remove(const VYXBaseUnknown_var& child, int onClose) {
     VYXSpecObjectExt::Remove(child, onClose);
     return;
   }
-  // The rules below must not touch a view of another sheet, or one that is gone already.
-  if (const VYXISpecObject_var feature(child); feature && !IsEqual(feature->GetFather())) return;
+  // The rules below must not touch a view of another sheet, nor one that is gone already.
+  if (const VYXISpecObject_var feature(child); feature && !IsEqual(feature->GetFather())) {
+    VYX_CHECK_THAT(!feature->GetFather(), "Illegal call");
+    return;
+  }
 
   const HRESULT verdict = PreprocessRemove(child, onClose);
   if (verdict == kKeep) return;

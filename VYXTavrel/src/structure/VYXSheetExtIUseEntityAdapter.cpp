@@ -2,8 +2,8 @@
 #include <VYXIDrawing.h>
 #include <VYXSheetExtIUseEntityAdapter.h>
 
-HRESULT VYXSheetExtIUseEntityAdapter::CanDeleteWyvComponent(bool& canDelete) const {
-  canDelete = false;
+HRESULT VYXSheetExtIUseEntityAdapter::CanDeleteWyvComponent(unsigned char& canDelete) const {
+  canDelete = 0;
   const VYXISheet_var sheet(this);
   VYX_REQUIRE_HANDLE(sheet);
   const VYXIDrawing_var drawing = sheet->GetDrawing();
@@ -15,8 +15,8 @@ HRESULT VYXSheetExtIUseEntityAdapter::CanDeleteWyvComponent(bool& canDelete) con
 }
 
 HRESULT VYXSheetExtIUseEntityAdapter::AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects,
-                                                          const VYXBaseUnknown* source, bool& allowed) const {
-  allowed = false;
+                                                          const VYXBaseUnknown* source, unsigned char& allowed) const {
+  allowed = 0;
   const VYXISheet_var sheet(this);
   VYX_REQUIRE_HANDLE(sheet);
   bool isDetailSheet = false;

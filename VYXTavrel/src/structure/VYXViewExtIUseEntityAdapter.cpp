@@ -7,8 +7,8 @@ namespace {
 
 bool IsPartOfSheet(VYXDrwViewType type) { return type == VYXDrwViewType::Main || type == VYXDrwViewType::Background; }
 
-HRESULT AllowUnlessLocked(const VYXIDrwLock_var& lock, bool& allowed) {
-  allowed = false;
+HRESULT AllowUnlessLocked(const VYXIDrwLock_var& lock, unsigned char& allowed) {
+  allowed = 0;
   VYX_REQUIRE_HANDLE(lock);
   bool locked = true;
   VYX_REQUIRE_OK(lock->IsLocked(locked, ""));
@@ -24,20 +24,20 @@ VYXDrwViewType VYXViewExtIUseEntityAdapter::GetViewType() const {
   return view->GetViewType();
 }
 
-HRESULT VYXViewExtIUseEntityAdapter::CanDeleteWyvComponent(bool& canDelete) const {
-  canDelete = false;
+HRESULT VYXViewExtIUseEntityAdapter::CanDeleteWyvComponent(unsigned char& canDelete) const {
+  canDelete = 0;
   return IsPartOfSheet(GetViewType()) ? S_OK : AllowUnlessLocked(this, canDelete);
 }
 
 HRESULT VYXViewExtIUseEntityAdapter::AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var&, const VYXBaseUnknown*,
-                                                         bool& allowed) const {
+                                                         unsigned char& allowed) const {
   return AllowUnlessLocked(this, allowed);
 }
 
 HRESULT VYXViewExtIUseEntityAdapter::AllowWyvCCPAsSource(const VYXListValVYXBaseUnknown_var&,
-                                                         const VYXBaseUnknown* target, bool& allowed) const {
+                                                         const VYXBaseUnknown* target, unsigned char& allowed) const {
   VYX_REQUIRE_POINTER(target);
-  allowed = false;
+  allowed = 0;
   if (IsPartOfSheet(GetViewType()) || !VYXIsOfType(target, GetCopyTargetLateType().Utf8())) return S_OK;
   const VYXISheet_var sheet(target);
   if (!sheet) return S_OK;

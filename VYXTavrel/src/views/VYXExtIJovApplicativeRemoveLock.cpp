@@ -4,23 +4,26 @@
 class VYXExtIJovApplicativeRemoveLock final : public VYXIJovApplicativeRemoveLock {
   VYX_CLASS(VYXExtIJovApplicativeRemoveLock, VYXIJovApplicativeRemoveLock)
  public:
-  bool IsRemoveLocked() override {
+  unsigned char IsRemoveLocked() override {
     const VYXISpecObject_var feature(this);
-    VYX_REQUIRE_HANDLE(feature, false);
-    return locked_ && !VYXSpecObjServices::IsUnderRemoveForCloseContext(feature);
+    VYX_REQUIRE_HANDLE(feature, kUnlocked);
+    return VYXSpecObjServices::IsUnderRemoveForCloseContext(feature) ? kUnlocked : locked_;
   }
-  HRESULT SetRemoveLock(bool locked) override {
+  HRESULT SetRemoveLock(unsigned char locked) override {
     locked_ = locked;
     return S_OK;
   }
   HRESULT ChangeComponentState(ComponentState from, ComponentState to,
                                const VYXSysChangeComponentStateContext*) override {
-    if (from == ComponentState::Deleted && to == ComponentState::Alive) locked_ = true;
+    if (from == ComponentState::Deleted && to == ComponentState::Alive) locked_ = kLocked;
     return S_OK;
   }
 
  private:
-  bool locked_ = true;
+  static constexpr unsigned char kUnlocked = 0;
+  static constexpr unsigned char kLocked = 1;
+
+  unsigned char locked_ = kLocked;
 };
 
 VYX_DATA_EXTENSION(VYXExtIJovApplicativeRemoveLock, "SectionSubView2DL");

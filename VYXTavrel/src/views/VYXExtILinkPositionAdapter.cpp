@@ -160,13 +160,13 @@ HRESULT VYXExtILinkPositionAdapter::UnAlignedWithReferenceView() {
   return S_OK;
 }
 
-HRESULT VYXExtILinkPositionAdapter::IsAlignedWithReferenceView(bool& aligned) {
-  aligned = false;
+HRESULT VYXExtILinkPositionAdapter::IsAlignedWithReferenceView(unsigned char& aligned) {
+  aligned = 0;
   const StoredLink link(*this);
   if (FAILED(link.result)) return S_OK;
   const VYXIHuxRelation_var relation(link.relation);
   VYX_REQUIRE_HANDLE(relation);
-  aligned = relation->IsActive();
+  aligned = relation->IsActive() ? 1 : 0;
   return S_OK;
 }
 

@@ -141,7 +141,7 @@ HRESULT VYXJovViewNameOwnerAdapter::l_UpdateViewName() {
   }
 
   VYXUnicodeString prefix;
-  bool translated = true;
+  unsigned char translated = 1;
   VYX_PROPAGATE(FindPrefix(prefix, translated));
 
   VYXUnicodeString formerPrefix;
@@ -162,7 +162,7 @@ HRESULT VYXJovViewNameOwnerAdapter::l_UpdateViewName() {
 }
 
 /// The prefix that the view's type and naming version call for. `translated` is cleared when the standard gives it.
-HRESULT VYXJovViewNameOwnerAdapter::FindPrefix(VYXUnicodeString& prefix, bool& translated) {
+HRESULT VYXJovViewNameOwnerAdapter::FindPrefix(VYXUnicodeString& prefix, unsigned char& translated) {
   VYXDrwViewType type = Untyped;
   VYX_REQUIRE(SUCCEEDED(GetRequiredViewTypeForNLS(type)) && type != Untyped);
   int version = 0;
@@ -177,7 +177,7 @@ HRESULT VYXJovViewNameOwnerAdapter::FindPrefix(VYXUnicodeString& prefix, bool& t
     VYX_REQUIRE_HANDLE(standard);
     const HRESULT found = Toolbox::GetViewNameValueFromStandard(standard, Toolbox::GetKeyForStandard(type), prefix);
     VYX_REQUIRE_OK(found);
-    translated = found == S_FALSE;
+    translated = found == S_FALSE ? 1 : 0;
   }
   if (translated) VYX_REQUIRE_OK(Toolbox::GetViewNameValueFromNLS(version, catalogKey, prefix));
   return S_OK;

@@ -260,7 +260,7 @@ HRESULT VYXJovViewToolbox::CopyViewName(VYXBaseUnknown* source, VYXBaseUnknown* 
   VYX_REQUIRE_HANDLE(VYXIViewNameOwner_var(source));
   VYX_REQUIRE_HANDLE(VYXIViewNameOwner_var(target));
   VYXUnicodeString reference;
-  bool translated = true;
+  unsigned char translated = 1;
   VYX_REQUIRE_OK(GetSubstitutionPrefixRefInViewName(source, reference, &translated));
   VYX_REQUIRE_OK(SetSubstitutionPrefixRefInViewName(target, reference, &translated));
   ViewNameValues values;
@@ -270,27 +270,27 @@ HRESULT VYXJovViewToolbox::CopyViewName(VYXBaseUnknown* source, VYXBaseUnknown* 
 }
 
 HRESULT VYXJovViewToolbox::GetSubstitutionPrefixRefInViewName(VYXBaseUnknown* owner, VYXUnicodeString& reference,
-                                                              bool* translated) {
+                                                              unsigned char* translated) {
   const VYXISpecAttrAccess_var name(NameOf(owner));
   VYX_REQUIRE_HANDLE(name);
   reference = name->GetString(VYXKeySetDraftCatalog::GetKeyViewNamePrefixRef());
   const VYXAttrKey flag = VYXKeySetDraftCatalog::GetKeyViewNameNLSTranslation();
-  if (translated != nullptr) *translated = !name->IsValuated(flag) || name->GetBoolean(flag);
+  if (translated != nullptr) *translated = (!name->IsValuated(flag) || name->GetBoolean(flag)) ? 1 : 0;
   return S_OK;
 }
 
 HRESULT VYXJovViewToolbox::SetSubstitutionPrefixRefInViewName(VYXBaseUnknown* owner, const VYXUnicodeString& reference,
-                                                              const bool* translated) {
+                                                              const unsigned char* translated) {
   const VYXISpecAttrAccess_var name(NameOf(owner));
   VYX_REQUIRE_HANDLE(name);
   name->SetString(VYXKeySetDraftCatalog::GetKeyViewNamePrefixRef(), reference);
-  if (translated != nullptr) name->SetBoolean(VYXKeySetDraftCatalog::GetKeyViewNameNLSTranslation(), *translated);
+  if (translated != nullptr) name->SetBoolean(VYXKeySetDraftCatalog::GetKeyViewNameNLSTranslation(), *translated != 0);
   return S_OK;
 }
 
 VYXBaseUnknown_var VYXJovViewToolbox::CreateTextFromViewName(VYXBaseUnknown* target, VYXBaseUnknown* namedView,
-                                                             const VYXMathPoint2D& position, bool withName,
-                                                             bool withScale) {
+                                                             const VYXMathPoint2D& position, unsigned char withName,
+                                                             unsigned char withScale) {
   VYX_REQUIRE_HANDLE(VYXIView_var(target), nullptr);
   const VYXIViewNameOwner_var owner(namedView);
   VYX_REQUIRE_HANDLE(owner, nullptr);
@@ -340,7 +340,7 @@ HRESULT VYXJovViewToolbox::GetAliasFromViewNameOwner(VYXBaseUnknown* object, VYX
   alias = displayed;
   if (newPrefix == nullptr) return S_OK;
   VYXUnicodeString reference;
-  bool translated = true;
+  unsigned char translated = 1;
   VYX_REQUIRE_OK(GetSubstitutionPrefixRefInViewName(object, reference, &translated));
   if (translated) alias.ReplaceAll(reference, *newPrefix);
   return S_OK;
@@ -349,8 +349,9 @@ HRESULT VYXJovViewToolbox::GetAliasFromViewNameOwner(VYXBaseUnknown* object, VYX
 HRESULT VYXJovViewToolbox::SetAliasInViewNameOwner(VYXBaseUnknown* owner, const VYXUnicodeString& alias) {
   const NameParts parts(NameOf(owner));
   VYX_REQUIRE_HANDLE(parts.AreComplete());
+  // A formula that was switched off stays off.
+  const VYXScopeExit resume([&, active = parts.formula->IsActive()] { parts.formula->SetActive(active); });
   parts.formula->SetActive(VYXHux::False);
-  const VYXScopeExit resume([&] { parts.formula->SetActive(VYXHux::True); });
   // A section's formula would add its dash to the alias.
   VYX_REQUIRE_OK(parts.Write(alias, {}, {}, kPlainNameFormula));
   return S_OK;
@@ -359,7 +360,7 @@ HRESULT VYXJovViewToolbox::SetAliasInViewNameOwner(VYXBaseUnknown* owner, const 
 HRESULT VYXJovViewToolbox::UpdateViewLink(const VYXBaseUnknown_var& view) {
   const VYXIJovViewPositioningLink_var link(view);
   VYX_REQUIRE_HANDLE(link);
-  bool aligned = true;
+  unsigned char aligned = 1;
   link->IsAlignedWithReferenceView(aligned);
   VYXBaseUnknown_var reference;
   if (FAILED(link->GetReferenceView(reference)) || !reference || !aligned) return S_OK;

@@ -21,7 +21,7 @@ static HRESULT UpdateAll(const VYXListValVYXISpecObject_var& features) {
 class DrawingUseEntity final : public VYXDrawingExtIUseEntityAdapter {
   VYX_CLASS(DrawingUseEntity, VYXDrawingExtIUseEntityAdapter)
 
-  HRESULT IsWyvUpToDate(bool& upToDate) const override {
+  HRESULT IsWyvUpToDate(unsigned char& upToDate) const override {
     upToDate = std::ranges::all_of(VYXIDrawing_var(this)->GetSheetList(),
                                    [](const VYXIWyvUseEntity_var& sheet) { return !sheet || sheet->IsUpToDate(); });
     return S_OK;
@@ -35,7 +35,7 @@ VYX_BIND_BOA(VYXIWyvUseEntity, DrawingUseEntity);
 class SheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
   VYX_CLASS(SheetUseEntity, VYXSheetExtIUseEntityAdapter)
 
-  HRESULT IsWyvUpToDate(bool& upToDate) const override {
+  HRESULT IsWyvUpToDate(unsigned char& upToDate) const override {
     int nothingToUpdate = 0;
     int ignored[5] = {};
     VYX_PROPAGATE(VYXJovUpdateToolbox::GetSheetUpdateStatus(GetImpl(), nothingToUpdate, ignored[0], ignored[1],
@@ -52,7 +52,7 @@ class SheetUseEntity final : public VYXSheetExtIUseEntityAdapter {
   }
   /// A design sheet takes views, and nothing else.
   HRESULT AllowDesignSheetCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown*,
-                                      bool& allowed) const override {
+                                      unsigned char& allowed) const override {
     allowed = std::ranges::all_of(objects, [](const auto& object) { return VYXAnswers(object, IID_VYXIView); });
     return S_OK;
   }
@@ -64,7 +64,7 @@ VYX_BIND_BOA(VYXIWyvUseEntity, SheetUseEntity);
 class ViewUseEntity final : public VYXViewExtIUseEntityAdapter {
   VYX_CLASS(ViewUseEntity, VYXViewExtIUseEntityAdapter)
 
-  HRESULT IsWyvUpToDate(bool& upToDate) const override {
+  HRESULT IsWyvUpToDate(unsigned char& upToDate) const override {
     int status = VYXJovUpdateToolbox::kNoStatus;
     VYX_PROPAGATE(VYXJovUpdateToolbox::GetViewUpdateStatus(GetImpl(), status, VYXJovUpdateToolbox::kFullMode));
     upToDate = status == VYXJovUpdateToolbox::kUpToDate || status == VYXJovUpdateToolbox::kNeverUpdated;

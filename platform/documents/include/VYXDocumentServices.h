@@ -4,7 +4,9 @@
 
 /// Creates, saves, opens and closes the documents of the running session.
 ///
-/// A file that cannot be read or written gives E_FAIL and one line in the error log, which names it and the fault.
+/// A file that cannot be read or written gives E_FAIL and one line in the error log, which names it and the fault; so
+/// does a path that holds a zero character, or a file larger than kVYXLargestReadFile. docs/document-files.md says what
+/// else a file may not hold.
 class VYX_EXPORT VYXDocumentServices {
  public:
   /// A new document of that late type, with an empty compound container; null without a session.

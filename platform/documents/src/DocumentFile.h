@@ -18,7 +18,8 @@ struct FileFault : std::runtime_error {
 
 void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink);
 
-/// A document with that content, which is neither in the session nor initialised nor journaled. Throws FileFault.
+/// A document with that content, which is neither in the session nor initialised nor journaled. Throws FileFault, or
+/// std::bad_alloc when memory runs out; either way nothing of the document is left.
 VYXHandle<Document> ReadDocument(std::string content);
 
 }  // namespace platform

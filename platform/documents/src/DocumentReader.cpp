@@ -14,6 +14,8 @@ namespace {
 constexpr int kMaximumDepth = 256;
 /// Leaves numbers for the features that are created after the open.
 constexpr unsigned kMaximumId = 1U << 31;
+/// Of a text from the file that an error quotes.
+constexpr std::size_t kQuotedLength = 40;
 
 bool Is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -22,6 +24,7 @@ class Reader {
   explicit Reader(std::string content) : content_(std::move(content)) {}
 
   VYXHandle<Document> Read() {
+    CheckCharacterReferences();
     const pugi::xml_parse_result parsed =
         xml_.load_buffer_inplace(content_.data(), content_.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!parsed) throw FileFault(VYXFormatText("%s at byte %d", parsed.description(), parsed.offset));
@@ -61,20 +64,55 @@ class Reader {
     throw FileFault(VYXFormatText("%s, in the element at byte %d", fault, node.offset_debug()));
   }
 
+  static std::string Quote(std::string_view text) { return '"' + VYXPrintable(text, kQuotedLength) + '"'; }
+
+  /// XML has no character 0, nor any for the surrogates or beyond U+10FFFF, but the parser would put a reference to
+  /// one into its value, where a zero would cut it short. The writer writes none.
+  void CheckCharacterReferences() const {
+    constexpr std::uint64_t kBeyondCharacters = 0x110000;
+    for (std::size_t at = 0; (at = content_.find("&#", at)) != std::string::npos; at += 2) {
+      const bool hexadecimal = content_[at + 2] == 'x';
+      const std::size_t digits = at + 2 + (hexadecimal ? 1 : 0);
+      std::size_t end = digits;
+      std::uint64_t code = 0;
+      for (int digit = 0; end < content_.size() && (digit = DigitValue(content_[end], hexadecimal)) >= 0; ++end) {
+        code = std::min(code * (hexadecimal ? 16 : 10) + digit, kBeyondCharacters);
+      }
+      const bool isCharacter = code != 0 && (code < 0xD800 || code > 0xDFFF) && code < kBeyondCharacters;
+      if (end > digits && end < content_.size() && content_[end] == ';' && !isCharacter) {
+        throw FileFault(VYXFormatText("%s stands for no character, at byte %d",
+                                      Quote(std::string_view(content_).substr(at, end + 1 - at)), at));
+      }
+    }
+  }
+
+  /// -1 for a character that is no digit.
+  static int DigitValue(char c, bool hexadecimal) {
+    if (c >= '0' && c <= '9') return c - '0';
+    const char lower = static_cast<char>(c | 0x20);
+    return hexadecimal && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+  }
+
   template <class Number>
   static Number Parse(pugi::xml_node node, std::string_view text) {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
-      Fail(node, VYXFormatText("\"%.40s\" is not a valid number", text));
+      Fail(node, VYXFormatText("%s is not a valid number", Quote(text)));
     }
     return number;
   }
 
-  static std::string Text(pugi::xml_attribute attribute) {
-    std::string text = attribute.value();
+  /// A text as the writer escapes it: a backslash is doubled, and the zero character is "\0".
+  static std::string Text(pugi::xml_node node, const char* attribute) {
+    std::string text = node.attribute(attribute).value();
     for (std::size_t at = 0; (at = text.find('\\', at)) != std::string::npos; ++at) {
-      text.replace(at, 2, 1, text[at + 1] == '0' ? '\0' : '\\');
+      const char escaped = at + 1 < text.size() ? text[at + 1] : '\0';
+      if (escaped != '\\' && escaped != '0') {
+        Fail(node, VYXFormatText("%s holds a backslash that is not followed by another or by 0",
+                                 Quote(node.attribute(attribute).value())));
+      }
+      text.replace(at, 2, 1, escaped == '0' ? '\0' : '\\');
     }
     return text;
   }
@@ -82,10 +120,10 @@ class Reader {
   /// The late type of a document or a container. Extensions are bound by name, and those of one kind of object must
   /// not be given another.
   std::string HolderType(pugi::xml_node node, const char* attribute) const {
-    const std::string type = Text(node.attribute(attribute));
+    const std::string type = Text(node, attribute);
     const bool ofFeatures = type == "VYXSpecObject" || Feature::FindStartUp(type) != nullptr;
     const bool ofOtherHolder = document_ ? document_->IsAKindOf(type) : type == "VYXContainer";
-    if (ofFeatures || ofOtherHolder) Fail(node, VYXFormatText("\"%.40s\" is the type of another kind of object", type));
+    if (ofFeatures || ofOtherHolder) Fail(node, VYXFormatText("%s is the type of another kind of object", Quote(type)));
     return type;
   }
 
@@ -104,18 +142,18 @@ class Reader {
       if (Is(node, "f")) {
         const char* type = node.attribute("type").value();
         Feature* startUp = Feature::FindStartUp(type);
-        if (startUp == nullptr) Fail(node, VYXFormatText("no catalog has the feature type \"%.40s\"", type));
+        if (startUp == nullptr) Fail(node, VYXFormatText("no catalog has the feature type %s", Quote(type)));
         const unsigned id = NextId(node, lastFeature);
-        members_.push_back({id, Feature::Create(*startUp, container, Text(node.attribute("name")), id), node});
+        members_.push_back({id, Feature::Create(*startUp, container, Text(node, "name"), id), node});
       } else if (Is(node, "container")) {
         const unsigned id = NextId(node, lastContainer);
-        const VYXHandle<Container> subContainer = container.RestoreSubContainer(
-            HolderType(node, "type"), HolderType(node, "super"), Text(node.attribute("name")), id);
+        const VYXHandle<Container> subContainer =
+            container.RestoreSubContainer(HolderType(node, "type"), HolderType(node, "super"), Text(node, "name"), id);
         if (!subContainer) Fail(node, "a container has no type");
         members_.push_back({id, nullptr, node});
         ReadContent(node, *subContainer, depth + 1);
       } else if (Is(node, "flag") && depth == 0) {
-        document_->storedFlags.Append(Text(node.attribute("name")));
+        document_->storedFlags.Append(Text(node, "name"));
       } else {
         Fail(node, "unexpected content");
       }
@@ -156,6 +194,9 @@ class Reader {
       if (!Is(node, "a")) Fail(node, "unexpected content");
       const VYXAttrKey key = ReadKey(node, *member.feature);
       const pugi::xml_attribute value = node.attribute("v");
+      // Only an attribute that the feature added, whose kind the file gives, is written without a value.
+      if (!value && !node.attribute("kind"))
+        Fail(node, VYXFormatText("the attribute %s has no value", Quote(key->GetName().Utf8())));
       if (FAILED(member.feature->Assign(key, value ? ReadValue(node, key, value) : Value()))) {
         Fail(node, key->HoldsComponents() ? "a component has two fathers, or holds its own (a cyclic link)"
                                           : "an attribute is declared with two kinds");
@@ -164,7 +205,7 @@ class Reader {
   }
 
   static VYXAttrKey ReadKey(pugi::xml_node node, const Feature& feature) {
-    const std::string name = Text(node.attribute("n"));
+    const std::string name = Text(node, "n");
     VYXAttrKey key = nullptr;
     if (const pugi::xml_attribute kind = node.attribute("kind")) {
       const auto* found = std::ranges::find(kKindNames, std::string_view(kind.value()), &KindName::name);
@@ -172,7 +213,7 @@ class Reader {
     } else {
       key = feature.StartUp().GetAttrKey(name);
     }
-    if (key == nullptr) Fail(node, VYXFormatText("unknown attribute \"%.40s\"", name));
+    if (key == nullptr) Fail(node, VYXFormatText("unknown attribute %s", Quote(name)));
     return key;
   }
 
@@ -180,13 +221,14 @@ class Reader {
     const std::string_view text = value.value();
     switch (key->GetKind()) {
       case VYXAttrKind::Boolean:
-        return Parse<int>(node, text) != 0;
+        if (text != "0" && text != "1") Fail(node, VYXFormatText("%s is neither 0 nor 1", Quote(text)));
+        return text == "1";
       case VYXAttrKind::Integer:
         return Parse<int>(node, text);
       case VYXAttrKind::Double:
         return Parse<double>(node, text);
       case VYXAttrKind::String:
-        return VYXUnicodeString(Text(value));
+        return VYXUnicodeString(Text(node, "v"));
       case VYXAttrKind::List:
         if (key->HoldsFeatures()) return ReadList(text, [&](std::string_view id) { return &Resolve(node, id); });
         return ReadList(text, [&](std::string_view number) { return Parse<double>(node, number); });

@@ -6,6 +6,9 @@
 #include <VYXSession.h>
 #include <VYXSystem.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "documents/src/DocumentFile.h"
 
 using platform::Document;
@@ -13,7 +16,7 @@ using platform::Document;
 namespace {
 
 HRESULT Refuse(const char* action, const std::string& path, const std::string& fault) {
-  VYXSysLogError(VYXFormatText("Cannot %s \"%s\": %s.\n", action, path, fault));
+  VYXSysLogError(VYXFormatText("Cannot %s \"%s\": %s.\n", action, VYXPrintable(path), fault));
   return E_FAIL;
 }
 
@@ -59,6 +62,8 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
     read = platform::ReadDocument(std::move(*content));
   } catch (const platform::FileFault& fileFault) {
     return Refuse("open", path, fileFault.what());
+  } catch (const std::bad_alloc&) {
+    return Refuse("open", path, std::strerror(ENOMEM));
   }
 
   session->documents_.Append(read);
@@ -75,6 +80,7 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
 
 HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::string& path) {
   if (!document || document->IsNull()) return Refuse("save", path, "the document is not open");
+  if (std::string fault; !VYXCheckPath(path, fault)) return Refuse("save", path, fault);
   if (!RunExits(*document, &VYXIDocPersistencyExits::ExecuteBeforeSave)) {
     return Refuse("save", path, "a container refused");
   }

@@ -32,17 +32,17 @@ class VYX_EXPORT VYXWyvUseEntityAdapter : public VYXIWyvUseEntity {
                          const VYXBaseUnknown* partner) const override;
 
  protected:
-  virtual HRESULT CanDeleteWyvComponent(bool& canDelete) const = 0;
+  virtual HRESULT CanDeleteWyvComponent(unsigned char& canDelete) const = 0;
   /// Deletes through VYXIWyvApplicativeDelete when the object answers it, otherwise through its father's rules.
   virtual HRESULT DeleteWyvComponent();
   /// These two ask the feature.
-  virtual HRESULT IsWyvUpToDate(bool& upToDate) const;
+  virtual HRESULT IsWyvUpToDate(unsigned char& upToDate) const;
   virtual HRESULT UpdateWyvComponent();
   /// These two allow everything.
   virtual HRESULT AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* source,
-                                      bool& allowed) const;
+                                      unsigned char& allowed) const;
   virtual HRESULT AllowWyvCCPAsSource(const VYXListValVYXBaseUnknown_var& objects, const VYXBaseUnknown* target,
-                                      bool& allowed) const;
+                                      unsigned char& allowed) const;
 
   /// Appends each object to one of the two lists. E_INVALIDARG when one is null.
   static HRESULT FilterLateType(const VYXListValVYXBaseUnknown_var& objects, std::string_view lateType,

@@ -3,25 +3,25 @@
 #include <VYXWyvProtectedServices.h>
 
 bool VYXWyvUseEntityAdapter::IsUpToDate() const {
-  bool upToDate = false;
-  return SUCCEEDED(IsWyvUpToDate(upToDate)) && upToDate;
+  unsigned char upToDate = 0;
+  return SUCCEEDED(IsWyvUpToDate(upToDate)) && upToDate != 0;
 }
 
 HRESULT VYXWyvUseEntityAdapter::Update() { return UpdateWyvComponent(); }
 
 bool VYXWyvUseEntityAdapter::CanDelete() const {
-  bool canDelete = false;
-  return SUCCEEDED(CanDeleteWyvComponent(canDelete)) && canDelete;
+  unsigned char canDelete = 0;
+  return SUCCEEDED(CanDeleteWyvComponent(canDelete)) && canDelete != 0;
 }
 
 HRESULT VYXWyvUseEntityAdapter::Delete() { return CanDelete() ? DeleteWyvComponent() : E_FAIL; }
 
 bool VYXWyvUseEntityAdapter::ForbidCCPServices(Role role, const VYXListValVYXBaseUnknown_var& objects,
                                                const VYXBaseUnknown* partner) const {
-  bool allowed = false;
+  unsigned char allowed = 0;
   const HRESULT result = role == Role::Target ? AllowWyvCCPAsTarget(objects, partner, allowed)
                                               : AllowWyvCCPAsSource(objects, partner, allowed);
-  return FAILED(result) || !allowed;
+  return FAILED(result) || allowed == 0;
 }
 
 HRESULT VYXWyvUseEntityAdapter::DeleteWyvComponent() {
@@ -29,10 +29,10 @@ HRESULT VYXWyvUseEntityAdapter::DeleteWyvComponent() {
   return ownWay ? ownWay->Delete() : VYXWyvProtectedServices::DeleteSpecAndConnection(this);
 }
 
-HRESULT VYXWyvUseEntityAdapter::IsWyvUpToDate(bool& upToDate) const {
+HRESULT VYXWyvUseEntityAdapter::IsWyvUpToDate(unsigned char& upToDate) const {
   const VYXISpecObject_var feature(this);
   VYX_REQUIRE_HANDLE(feature);
-  upToDate = feature->IsUpToDate();
+  upToDate = feature->IsUpToDate() ? 1 : 0;
   return S_OK;
 }
 
@@ -43,14 +43,14 @@ HRESULT VYXWyvUseEntityAdapter::UpdateWyvComponent() {
 }
 
 HRESULT VYXWyvUseEntityAdapter::AllowWyvCCPAsTarget(const VYXListValVYXBaseUnknown_var&, const VYXBaseUnknown*,
-                                                    bool& allowed) const {
-  allowed = true;
+                                                    unsigned char& allowed) const {
+  allowed = 1;
   return S_OK;
 }
 
 HRESULT VYXWyvUseEntityAdapter::AllowWyvCCPAsSource(const VYXListValVYXBaseUnknown_var&, const VYXBaseUnknown*,
-                                                    bool& allowed) const {
-  allowed = true;
+                                                    unsigned char& allowed) const {
+  allowed = 1;
   return S_OK;
 }
 

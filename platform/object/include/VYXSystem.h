@@ -1,21 +1,32 @@
 #pragma once
 
 // What the platform asks of the operating system. Names and paths are UTF-8.
+//
+// A text that is to name a file, a folder or a library is taken whole or not at all: one that holds a zero character,
+// which the system would take as its end and so read as the name of another file, is refused.
 
 #include <VYXExport.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// The largest file that VYXReadFile reads: 1 GiB.
+inline constexpr std::uint64_t kVYXLargestReadFile = std::uint64_t{1} << 30;
+
+/// Whether the system can take the text as a path, whole; otherwise the reason is in `fault`.
+VYX_EXPORT bool VYXCheckPath(std::string_view path, std::string& fault);
+
 /// The value of an environment variable, or null when it is not set.
 VYX_EXPORT const char* VYXGetEnv(const char* name);
 
 /// A function of an optional library, which is loaded on first need and stays loaded; null when either is missing.
 /// The library is named without prefix or extension, and is looked for beside the platform, then on the system's path.
-VYX_EXPORT void* VYXGetFunctionAddress(const char* library, const char* function);
+/// A name that holds a zero character is refused with one line in the error log.
+VYX_EXPORT void* VYXGetFunctionAddress(std::string_view library, std::string_view function);
 
 /// The folder of the shared library that holds that function or variable.
 VYX_EXPORT std::string VYXGetLibraryFolder(const void* address);
@@ -25,7 +36,8 @@ VYX_EXPORT std::vector<std::string> VYXListFiles(const std::string& folder);
 /// The names of the folders in a folder, sorted; none when it cannot be read.
 VYX_EXPORT std::vector<std::string> VYXListFolders(const std::string& folder);
 
-/// The content of a file; otherwise nothing, with the reason in `fault`.
+/// The content of a file of at most kVYXLargestReadFile bytes; otherwise nothing, with the reason in `fault`. Memory
+/// that cannot be had is such a reason, and is not thrown.
 VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault);
 
 /// Takes a content piece by piece.
@@ -33,5 +45,9 @@ using VYXSink = std::function<void(std::string_view)>;
 
 /// Replaces a file by what `write` gives to its sink. Whatever happens, the file holds either all of its old content or
 /// all of the new.
+///
+/// The content goes first to a temporary file beside it, "<name>.<process>.tmp", whose name is shortened where that
+/// would be too long. A temporary of the same file whose process no longer runs was left by a save that was killed,
+/// and is removed.
 VYX_EXPORT bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write,
                                std::string& fault);

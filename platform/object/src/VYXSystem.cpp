@@ -1,30 +1,54 @@
-// The only file that calls the operating system. The calls are the small functions of `os`, one set for each system;
-// the exported functions after them decide alike on every system. Names and paths are UTF-8 throughout.
-
-#include <VYXScopeExit.h>
-#include <VYXSystem.h>
+// The only file that calls the operating system. The calls are the small functions of `os`, one set for each system,
+// which are all that a port to another system replaces; the exported functions after them check and decide alike on
+// every system. Names and paths are UTF-8 throughout.
 
 #ifdef _WIN32
+// The system's headers come first, and what they call by the platform's names takes other names, so that the
+// platform's own are the ones seen after them.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
+#define GUID VYXSystemGuid
+#define IID VYXSystemIid
+#define HRESULT VYXSystemResult
 #include <windows.h>
+#undef GUID
+#undef IID
+#undef HRESULT
+#undef S_OK
+#undef S_FALSE
+#undef E_NOTIMPL
+#undef E_NOINTERFACE
+#undef E_FAIL
+#undef E_UNEXPECTED
+#undef E_ACCESSDENIED
+#undef E_INVALIDARG
+#undef SUCCEEDED
+#undef FAILED
 #undef LoadLibrary
 #else
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <VYXFormatText.h>
+#include <VYXLog.h>
+#include <VYXScopeExit.h>
+#include <VYXSystem.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <forward_list>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -39,6 +63,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::string_view kLibraryPrefix = "";
 constexpr std::string_view kLibrarySuffix = ".dll";
+/// Of a name in a folder, in UTF-16 units, which take at least as many bytes of UTF-8.
+constexpr std::size_t kUsualLongestName = 255;
 
 using Error = DWORD;
 constexpr Error kNoError = ERROR_SUCCESS;
@@ -191,7 +217,19 @@ void Remove(const std::string& path) {
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
 void FlushFolder(const std::string& /*folder*/) {}
 
+std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestName; }
+
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
+
+bool IsRunning(Process process) {
+  if (process == 0 || process > std::numeric_limits<DWORD>::max()) return false;
+  const HANDLE handle =
+      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+  if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
+  const bool running = ::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+  ::CloseHandle(handle);
+  return running;
+}
 
 /// The names of the folders in a folder, or those of its regular files, in no order.
 std::vector<std::string> List(const std::string& folder, bool folders) {
@@ -258,6 +296,8 @@ std::optional<std::string> Environment(const char* name) {
 constexpr std::string_view kSeparators = "/";
 constexpr std::string_view kLibraryPrefix = "lib";
 constexpr std::string_view kLibrarySuffix = ".so";
+/// Of a name in a folder, on most file systems.
+constexpr std::size_t kUsualLongestName = 255;
 
 using Error = int;
 constexpr Error kNoError = 0;
@@ -338,7 +378,17 @@ void FlushFolder(const std::string& folder) {
   if (file.IsOpen()) ::fsync(file);
 }
 
+std::size_t LongestName(const std::string& folder) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : kUsualLongestName;
+}
+
 Process CurrentProcess() { return ::getpid(); }
+
+bool IsRunning(Process process) {
+  if (process == 0 || process > static_cast<Process>(std::numeric_limits<pid_t>::max())) return false;
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
 
 /// The names of the folders in a folder, or those of its regular files, in no order.
 std::vector<std::string> List(const std::string& folder, bool folders) {
@@ -354,7 +404,6 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
 }
 
 void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
-
 void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
 
 std::string LibraryFolder(const void* address) {
@@ -374,13 +423,71 @@ std::optional<std::string> Environment(const char* name) {
 
 }  // namespace os
 
+constexpr std::string_view kTemporaryExtension = ".tmp";
+/// The digits of a process number, on any system.
+constexpr std::size_t kLongestProcessNumber = std::numeric_limits<std::uint32_t>::digits10 + 1;
+/// The most that ".<process>.tmp" adds to the stem of a temporary.
+constexpr std::size_t kLongestTemporarySuffix = 1 + kLongestProcessNumber + kTemporaryExtension.size();
+/// What Hash gives: "~" and eight hexadecimal digits.
+constexpr std::size_t kHashSize = 9;
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::string Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261U;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return VYXFormatText("~%08x", hash);
+}
+
+/// The stem of the temporaries of a file: its name, unless "<name>.<process>.tmp" might not fit in the folder. Then it
+/// is the start of the name, cut between two characters, and a hash of the whole, which tells apart the names that
+/// start alike.
+std::string TemporaryStem(std::string_view name, std::size_t longestName) {
+  if (name.size() + kLongestTemporarySuffix <= longestName) return std::string(name);
+  std::size_t kept = longestName - std::min(longestName, kLongestTemporarySuffix + kHashSize);
+  while (kept > 0 && IsContinuation(name[kept])) --kept;
+  return std::string(name.substr(0, kept)) + Hash(name);
+}
+
+/// The process whose save writes that file of the folder, if it is a temporary of that stem.
+std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem) {
+  if (!file.starts_with(stem) || !file.ends_with(kTemporaryExtension)) return std::nullopt;
+  file.remove_prefix(std::min(file.size(), stem.size()));
+  if (!file.starts_with('.') || file.size() < 1 + kTemporaryExtension.size()) return std::nullopt;
+  const std::string_view number = file.substr(1, file.size() - 1 - kTemporaryExtension.size());
+  os::Process process = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+  if (number.empty() || number.size() > kLongestProcessNumber || error != std::errc() ||
+      end != number.data() + number.size()) {
+    return std::nullopt;
+  }
+  return process;
+}
+
+/// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process was
+/// left by an earlier one that had the same number.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view stem) {
+  for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
+    const std::optional<os::Process> owner = OwnerOf(file, stem);
+    if (owner && (*owner == os::CurrentProcess() || !os::IsRunning(*owner))) os::Remove(folder + file);
+  }
+}
+
 std::vector<std::string> ListSorted(const std::string& folder, bool folders) {
+  std::string ignored;
+  if (!VYXCheckPath(folder, ignored)) return {};
   std::vector<std::string> names = os::List(folder, folders);
   std::ranges::sort(names);
   return names;
 }
 
 }  // namespace
+
+bool VYXCheckPath(std::string_view path, std::string& fault) {
+  if (path.find('\0') == std::string_view::npos) return true;
+  fault = "the name holds a zero character";
+  return false;
+}
 
 const char* VYXGetEnv(const char* name) {
   // Each value that was given out stays valid, as the system's own would.
@@ -392,13 +499,17 @@ const char* VYXGetEnv(const char* name) {
   return values.front().c_str();
 }
 
-void* VYXGetFunctionAddress(const char* library, const char* function) {
-  if (library == nullptr || function == nullptr) return nullptr;
-  if (std::string_view(library).find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
+  if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {
+    VYXSysLogError(VYXFormatText("Cannot find \"%s\" in the library \"%s\": %s.\n", VYXPrintable(function),
+                                 VYXPrintable(library), fault));
+    return nullptr;
+  }
+  if (library.find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
   const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
   void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
   if (module == nullptr) module = os::LoadLibrary(file);
-  return module != nullptr ? os::FindFunction(module, function) : nullptr;
+  return module != nullptr ? os::FindFunction(module, std::string(function)) : nullptr;
 }
 
 std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
@@ -408,6 +519,7 @@ std::vector<std::string> VYXListFiles(const std::string& folder) { return ListSo
 std::vector<std::string> VYXListFolders(const std::string& folder) { return ListSorted(folder, true); }
 
 std::optional<std::string> VYXReadFile(const std::string& path, std::string& fault) {
+  if (!VYXCheckPath(path, fault)) return std::nullopt;
   const os::File file = os::OpenToRead(path);
   if (!file.IsOpen()) {
     fault = os::Describe(os::LastError());
@@ -415,8 +527,18 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
   }
   const std::optional<std::uint64_t> size = os::RegularFileSize(file, fault);
   if (!size) return std::nullopt;
+  if (*size > kVYXLargestReadFile) {
+    fault = VYXFormatText("the file is larger than %d MiB", kVYXLargestReadFile >> 20);
+    return std::nullopt;
+  }
 
-  std::string content(*size, '\0');
+  std::string content;
+  try {
+    content.resize(*size);
+  } catch (const std::bad_alloc&) {
+    fault = std::strerror(ENOMEM);
+    return std::nullopt;
+  }
   for (std::size_t filled = 0; filled < content.size();) {
     const std::optional<std::size_t> got = os::Read(file, content.data() + filled, content.size() - filled);
     if (!got) {
@@ -430,8 +552,13 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
 }
 
 bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
-  const std::string temporary = path + "." + std::to_string(os::CurrentProcess()) + ".tmp";
-  os::Remove(temporary);  // Left by a killed process of the same number.
+  if (!VYXCheckPath(path, fault)) return false;
+  const std::size_t nameStart = path.find_last_of(os::kSeparators) + 1;  // 0 when there is no separator
+  const std::string folder = path.substr(0, nameStart);
+  const std::string stem =
+      TemporaryStem(std::string_view(path).substr(nameStart), os::LongestName(folder.empty() ? "." : folder));
+  RemoveStaleTemporaries(folder, stem);
+  const std::string temporary = VYXFormatText("%s%s.%d%s", folder, stem, os::CurrentProcess(), kTemporaryExtension);
 
   const os::File file = os::CreateNew(temporary);
   const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
@@ -446,6 +573,6 @@ bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXS
     fault = os::Describe(error);
     return false;
   }
-  os::FlushFolder(path.substr(0, path.find_last_of(os::kSeparators) + 1));
+  os::FlushFolder(folder);
   return true;
 }

@@ -20,8 +20,9 @@ inline constexpr int kVYXNewerStandardVersion = 60;
 /// list; it never becomes a path by itself.
 class VYX_EXPORT VYXStdServices {
  public:
-  /// Of two files of one type and name, that of the earlier folder counts.
-  static void SetFolders(std::vector<std::string> folders);
+  /// Of two files of one type and name, that of the earlier folder counts. E_FAIL, with one line in the error log and
+  /// the folders left as they were, when a folder's name holds a zero character.
+  static HRESULT SetFolders(std::vector<std::string> folders);
   static const std::vector<std::string>& GetFolders();
 
   /// The names of the XML files of a type, sorted.

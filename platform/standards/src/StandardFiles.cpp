@@ -4,6 +4,9 @@
 #include <VYXLog.h>
 #include <VYXSystem.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 std::vector<std::string>& Folders() {
@@ -29,7 +32,16 @@ std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
 
 }  // namespace
 
-void VYXStdServices::SetFolders(std::vector<std::string> folders) { Folders() = std::move(folders); }
+HRESULT VYXStdServices::SetFolders(std::vector<std::string> folders) {
+  for (const std::string& folder : folders) {
+    if (std::string fault; !VYXCheckPath(folder, fault)) {
+      VYXSysLogError(VYXFormatText("Cannot take \"%s\" as a folder of standards: %s.\n", VYXPrintable(folder), fault));
+      return E_FAIL;
+    }
+  }
+  Folders() = std::move(folders);
+  return S_OK;
+}
 
 const std::vector<std::string>& VYXStdServices::GetFolders() { return Folders(); }
 
@@ -44,14 +56,19 @@ std::optional<platform::StandardFile> platform::ReadStandardFile(const VYXUnicod
   const auto paths = FindFiles(type);
   const auto listed = paths.find(fileName.Utf8());
   if (listed == paths.end()) {
-    VYXSysLogError(VYXFormatText("The standard file %s is not among those of the type %s.\n", fileName, type));
+    VYXSysLogError(VYXFormatText("The standard file %s is not among those of the type %s.\n",
+                                 VYXPrintable(fileName.Utf8()), VYXPrintable(type.Utf8())));
     return std::nullopt;
   }
 
   std::string fault;
-  if (std::optional<std::string> content = VYXReadFile(listed->second, fault)) {
-    if (auto data = VYXStandardData::Parse(type, *content, fault)) return StandardFile{std::move(*content), data};
+  try {
+    if (std::optional<std::string> content = VYXReadFile(listed->second, fault)) {
+      if (auto data = VYXStandardData::Parse(type, *content, fault)) return StandardFile{std::move(*content), data};
+    }
+  } catch (const std::bad_alloc&) {
+    fault = std::strerror(ENOMEM);
   }
-  VYXSysLogError(VYXFormatText("The standard file %s is refused: %s.\n", listed->second, fault));
+  VYXSysLogError(VYXFormatText("The standard file %s is refused: %s.\n", VYXPrintable(listed->second), fault));
   return std::nullopt;
 }

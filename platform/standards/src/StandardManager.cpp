@@ -35,7 +35,8 @@ class ParsedEntry final : public VYXBaseUnknown {
     const std::string key = entry->GetString(kKey).Utf8();
     std::string fault;
     auto data = VYXStandardData::Parse(key.substr(0, key.find(':')), entry->GetString(kContent).Utf8(), fault);
-    if (!data) VYXSysLogError(VYXFormatText("The embedded standard file %s is damaged: %s.\n", key, fault));
+    if (!data)
+      VYXSysLogError(VYXFormatText("The embedded standard file %s is damaged: %s.\n", VYXPrintable(key), fault));
     return data;
   }
 

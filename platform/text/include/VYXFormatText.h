@@ -38,3 +38,8 @@ template <class... Arguments>
 std::string VYXFormatText(std::string_view format, const Arguments&... arguments) {
   return VYXFormatArguments(format, {VYXFormatArgument(arguments)...});
 }
+
+/// A text from a file or a caller as one line of a log can show it: each control character, and each byte that is not
+/// part of a well-formed UTF-8 character, is written "\xNN", so that the text can neither end the line nor drive a
+/// terminal. Of a longer text, the first `length` characters are kept, and "..." follows them.
+VYX_EXPORT std::string VYXPrintable(std::string_view text, std::size_t length = std::string_view::npos);

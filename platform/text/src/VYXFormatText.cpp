@@ -1,5 +1,6 @@
 #include <VYXFormatText.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -90,4 +91,53 @@ std::string VYXFormatArguments(std::string_view format, std::initializer_list<VY
     }
   }
   return result += format;
+}
+
+namespace {
+
+/// The size of the well-formed UTF-8 character that the text starts with, or 0.
+std::size_t CharacterSize(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return 1;
+  // The second byte's range rules out the overlong forms, the surrogates and what lies beyond U+10FFFF.
+  static constexpr struct {
+    unsigned char firstLead, lastLead, lowSecond, highSecond;
+    std::size_t size;
+  } kForms[] = {
+      {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+      {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+      {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+  };
+  const auto* form =
+      std::ranges::find_if(kForms, [&](const auto& f) { return lead >= f.firstLead && lead <= f.lastLead; });
+  if (form == std::end(kForms) || text.size() < form->size) return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  if (second < form->lowSecond || second > form->highSecond) return 0;
+  return std::ranges::all_of(text.substr(2, form->size - 2), isContinuation) ? form->size : 0;
+}
+
+/// C0, DEL and C1.
+bool IsControl(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+}  // namespace
+
+std::string VYXPrintable(std::string_view text, std::size_t length) {
+  std::string printable;
+  for (std::size_t kept = 0; !text.empty(); ++kept) {
+    if (kept == length) return printable += "...";
+    const std::size_t size = CharacterSize(text);
+    const std::string_view character = text.substr(0, std::max<std::size_t>(size, 1));
+    if (size == 0 || IsControl(character)) {
+      for (const char byte : character) printable += VYXFormatText("\\x%02x", static_cast<unsigned char>(byte));
+    } else {
+      printable += character;
+    }
+    text.remove_prefix(character.size());
+  }
+  return printable;
 }
