@@ -19,7 +19,8 @@ endif()
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${VYX_LIBRARY_DIR}")
 
 if(WIN32 AND CMAKE_CROSSCOMPILING)
-  # The compiler's own libraries go beside ours, in the build tree as in an installation, and Wine runs the programs with a prefix of its own in the build tree.
+  # The compiler's own libraries go beside ours, in the build tree as in an installation. Wine runs the programs, with
+  # a prefix of its own in the build tree.
   foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime} OUTPUT_VARIABLE file
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -30,7 +31,8 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " loader)
   file(WRITE "${PROJECT_BINARY_DIR}/wine"
        "#!/bin/sh\n"
-       "export WINEPREFIX='${PROJECT_BINARY_DIR}/wine-prefix' WINEDEBUG=-all WINEPATH='Z:${CMAKE_LIBRARY_OUTPUT_DIRECTORY}'\n"
+       "export WINEPREFIX='${PROJECT_BINARY_DIR}/wine-prefix' WINEDEBUG=-all\n"
+       "export WINEPATH='Z:${CMAKE_LIBRARY_OUTPUT_DIRECTORY}'\n"
        "exec ${loader} \"$@\"\n")
   file(CHMOD "${PROJECT_BINARY_DIR}/wine" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
        WORLD_READ WORLD_EXECUTE)

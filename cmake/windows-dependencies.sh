@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds for Windows what the Windows build links and that Debian packages only for Linux: pugixml from Debian's source
-# package of the version installed here, and GoogleTest from Debian's sources. Each is installed in PREFIX once.
-# Usage: windows-dependencies.sh FOLDER [JOBS]; the prefix is FOLDER/prefix.
+# package of the version installed here, and GoogleTest from Debian's sources. Each is installed in FOLDER/prefix, once
+# for each version.
+# Usage: windows-dependencies.sh FOLDER [JOBS]
 set -euo pipefail
 shopt -s inherit_errexit
 
@@ -41,8 +42,13 @@ fetch_source() {
   eval "$(apt-config shell lists Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
   for list in "$lists" "$parts"*.list; do
     [[ -f $list ]] || continue
-    awk -v origin="$origin" '$1 == "deb" { line = $0; sub(/\/? /, " ", line); if (index(line, origin " ")) {
-      sub(/^deb/, "deb-src"); print } }' "$list" >>"$apt/sources.list"
+    # "deb [options] URI suite components", where the options may take several fields.
+    awk -v origin="$origin" '$1 == "deb" {
+        uri = 2
+        if ($2 ~ /^\[/) { while (uri < NF && $uri !~ /\]$/) ++uri; ++uri }
+        address = $uri; sub(/\/$/, "", address)
+        if (address == origin) { sub(/^deb/, "deb-src"); print }
+      }' "$list" >>"$apt/sources.list"
   done
   for sources in "$parts"*.sources; do
     [[ -f $sources ]] || continue
@@ -67,8 +73,8 @@ fetch_source() {
   find "$target" -mindepth 1 -maxdepth 1 -type d
 }
 
-if [[ ! -e $work/pugixml.installed ]]; then
-  pugixml=$(fetch_source libpugixml-dev "$work/pugixml-source")
-  build pugixml "$pugixml" -DPUGIXML_BUILD_TESTS=OFF
+pugixml=pugixml-$(dpkg-query -W -f='${Version}' libpugixml-dev)
+if [[ ! -e $work/$pugixml.installed ]]; then
+  build "$pugixml" "$(fetch_source libpugixml-dev "$work/pugixml-source")" -DPUGIXML_BUILD_TESTS=OFF
 fi
-build googletest /usr/src/googletest
+build "googletest-$(dpkg-query -W -f='${Version}' googletest)" /usr/src/googletest

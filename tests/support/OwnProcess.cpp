@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,33 @@ std::uint64_t CurrentProcessId() {
   return ::GetCurrentProcessId();
 #else
   return getpid();
+#endif
+}
+
+namespace {
+
+void (*ringing)() = nullptr;
+
+#ifdef _WIN32
+HANDLE alarmTimer = nullptr;
+
+void CALLBACK Ring(void* /*context*/, BOOLEAN /*timedOut*/) { ringing(); }
+#else
+void Ring(int /*signal*/) { ringing(); }
+#endif
+
+}  // namespace
+
+void SetHangAlarm(unsigned seconds, void (*ring)()) {
+#ifdef _WIN32
+  if (alarmTimer != nullptr) ::DeleteTimerQueueTimer(nullptr, std::exchange(alarmTimer, nullptr), nullptr);
+  ringing = ring;
+  if (seconds != 0) ::CreateTimerQueueTimer(&alarmTimer, nullptr, Ring, nullptr, seconds * 1000, 0, WT_EXECUTEONLYONCE);
+#else
+  alarm(0);
+  ringing = ring;
+  std::signal(SIGALRM, Ring);
+  alarm(seconds);
 #endif
 }
 

@@ -39,6 +39,10 @@ class ChildProcess {
 /// The number of the current process.
 std::uint64_t CurrentProcessId();
 
+/// Calls `ring` once that many seconds have gone, unless it is set again before; 0 sets it off. `ring` may be called as
+/// a signal handler, or on another thread.
+void SetHangAlarm(unsigned seconds, void (*ring)());
+
 /// Makes a file of that size, of zeros, which takes no room on the disk where the system can have it so. Throws when
 /// it cannot.
 void MakeSparseFile(const std::string& path, std::uint64_t size);
