@@ -7,8 +7,8 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
-# Where the shared libraries and the libraries loaded by name lie, in the build tree as in an installation: Windows finds
-# a program's libraries beside it or on the PATH, and keeps them with the programs.
+# Where the shared libraries and the libraries loaded by name lie, in the build tree as in an installation: Windows
+# finds a program's libraries beside it or on the PATH, and keeps them with the programs.
 if(WIN32)
   set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_BINDIR}")
   set(CMAKE_SHARED_LIBRARY_PREFIX "")  # VYXTavrel.dll, as the system names its libraries

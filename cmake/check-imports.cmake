@@ -1,5 +1,6 @@
 # Fails unless a DLL imports from those DLLs alone, and prints how many creators it exports.
-# Usage: cmake -DOBJDUMP=... -DLIBRARY=... -DALLOWED=a.dll|b.dll -P check-imports.cmake; names are compared in lower case.
+# Usage: cmake -DOBJDUMP=... -DLIBRARY=... -DALLOWED=a.dll|b.dll -P check-imports.cmake, with the allowed names in
+# lower case.
 
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ALLOWED "${ALLOWED}")

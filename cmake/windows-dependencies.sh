@@ -58,7 +58,9 @@ fetch_source() {
         for (i = 1; i <= split($0, lines, "\n"); ++i) {
           line = lines[i]
           if (line ~ /^Types:/) { if ((" " substr(line, 7) " ") ~ /[ \t]deb[ \t]/) deb = 1; line = "Types: deb-src" }
-          if (line ~ /^URIs:/) for (j = 2; j <= split(line, uris, /[ \t]+/); ++j) { sub(/\/$/, "", uris[j]); if (uris[j] == origin) from = 1 }
+          if (line ~ /^URIs:/) {
+            for (j = 2; j <= split(line, uris, /[ \t]+/); ++j) { sub(/\/$/, "", uris[j]); if (uris[j] == origin) from = 1 }
+          }
           stanza = stanza line "\n"
         }
         if (deb && from) print stanza
