@@ -139,7 +139,7 @@ void CopySheetProperties(Workbench& b) { AnySheet(b)->DuplicatePropertiesFrom(An
 void Reorder(Workbench& b, const VYXIDftReorder_var& owner, const Features& children) {
   const Feature moved = b.random.Among(children);
   const Feature target = b.random.Among(children);
-  const bool after = b.random.OneIn(2);
+  const unsigned char after = b.random.OneIn(2) ? 1 : 0;
   if (owner->ValidateObjectsOrder({moved}, target, after) == S_OK) owner->ReorderObjects({moved}, target, after);
 }
 

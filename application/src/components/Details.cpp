@@ -127,7 +127,7 @@ VYX_BIND_BOA_IF(VYXICutAndPastable, AppDittoCCP, VYXIsDitto);
 class AppMirrorInit final : public VYXInit {
   VYX_CLASS(AppMirrorInit, VYXInit)
  public:
-  void Init(bool) override {
+  void Init(unsigned char) override {
     const VYXIContainer_var mirror(this);
     if (VYXJovMirrorContToolbox::CheckInternalStructure(mirror) == S_FALSE) {
       VYXJovMirrorContToolbox::CreateInternalStructure(mirror);
