@@ -239,7 +239,9 @@ void LinkView(Workbench& b) {
   const Feature reference = b.random.Among(As<VYXISheet>(view->GetFather())->GetViewList());
   const VYXDftViewLinkType type = b.random.Among({Relative, Relative, Perpendicular, Parallel});
   // A link that would close a loop is refused.
-  MayRefuse([&] { return As<VYXIJovViewPositioningLink>(view)->SetReferenceView(reference, type, b.random.OneIn(2)); });
+  MayRefuse([&] {
+    return As<VYXIJovViewPositioningLink>(view)->SetReferenceView(reference, type, b.random.OneIn(2) ? 1 : 0);
+  });
 }
 
 void ChangeLinkType(Workbench& b) {
