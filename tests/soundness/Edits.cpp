@@ -316,7 +316,7 @@ void MoveDitto(Workbench& b) {
 
 void Explode(Workbench& b) {
   const auto ditto = AnyElement<VYXI2DDitto>(b);
-  Dittos::Explode(ditto, b.random.OneIn(2));
+  Dittos::Explode(ditto, b.random.OneIn(2) ? 1 : 0);
 }
 
 void Expose(Workbench& b) {
@@ -331,12 +331,12 @@ void Expose(Workbench& b) {
 void ReplaceDetail(Workbench& b) {
   const auto ditto = AnyElement<VYXI2DDitto>(b);
   const Feature detail = FromEither(b, AnyDetail);
-  const auto flag = [bits = b.random.Below(16)](int bit) { return (bits >> bit & 1) != 0; };
+  const auto flag = [bits = b.random.Below(16)](int bit) { return static_cast<unsigned char>(bits >> bit & 1); };
   Dittos::ReplaceDetail(ditto, detail, flag(0), flag(1), flag(2), flag(3));
 }
 
 void CleanCopiedDetails(Workbench& b) {
-  bool mirrorsRemoved = false;
+  unsigned char mirrorsRemoved = 0;
   VYXKzoDetailServices::CleanForLightWeightMode(b.drawing, mirrorsRemoved);
 }
 

@@ -48,7 +48,7 @@ HRESULT BringDetail(const VYXI2DDitto_var& ditto) {
   VYXI2DDetail_var copy;
   VYX_PROPAGATE(VYXKzoDetailServices::CopyExternalDetail(detail, VYXSpecGetFirstObject(drafting, IID_VYXISpecObject),
                                                          IID_VYXI2DDetail, copy.Out()));
-  return VYXJovDittoServices::ReplaceDetail(ditto, copy, false, true, true, false);
+  return VYXJovDittoServices::ReplaceDetail(ditto, copy, 0, 1, 1, 0);
 }
 
 }  // namespace
