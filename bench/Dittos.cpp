@@ -40,7 +40,7 @@ class DittoDrawing {
   }
 
   void ExplodeDittos() {
-    for (const VYXI2DDitto_var& ditto : dittos_) VYXJovDittoServices::Explode(ditto, /*withDeletion=*/true);
+    for (const VYXI2DDitto_var& ditto : dittos_) VYXJovDittoServices::Explode(ditto, /*withDeletion=*/1);
   }
 
   /// Whether each view holds just that many elements for each ditto, each at its ditto's abscissa.

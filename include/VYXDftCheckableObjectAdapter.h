@@ -15,7 +15,7 @@ class VYX_TAVREL_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableOb
 
   void Check() override;
   void Uncheck() override;
-  bool IsChecked() const override { return checked_; }
+  unsigned char IsChecked() const override { return checked_; }
 
   HRESULT AddDisplayHistoryListener(VYXBaseUnknown* listener);
   HRESULT RemoveDisplayHistoryListener(VYXBaseUnknown* listener);
@@ -27,6 +27,6 @@ class VYX_TAVREL_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableOb
  private:
   void InvokeDisplayHistoryModified();
 
-  bool checked_ = false;
+  unsigned char checked_ = 0;
   std::unique_ptr<VYXDisplayHistoryObservable> observable_;  ///< From the first listener on.
 };

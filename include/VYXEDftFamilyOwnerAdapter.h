@@ -14,7 +14,8 @@ class VYX_TAVREL_EXPORT VYXEDftFamilyOwnerAdapter : public VYXBaseUnknown {
   virtual VYXListValVYXBaseUnknown_var GetListAggregatedObject();
 
  protected:
-  virtual HRESULT ManageRedrawGraph(bool added);
+  /// `added` is 1 after an append and 0 after a removal; any other value redraws nothing.
+  virtual HRESULT ManageRedrawGraph(unsigned char added);
   /// Appends the members that exist already.
   virtual void Init() = 0;
   /// Anything but S_OK, which is the default, keeps the tree from being redrawn.
@@ -24,7 +25,7 @@ class VYX_TAVREL_EXPORT VYXEDftFamilyOwnerAdapter : public VYXBaseUnknown {
   /// Identifies the family's virtual node.
   virtual const IID& GetVirtualNodeIID() = 0;
 
-  HRESULT ManageRedrawGraphHelper(VYXBaseUnknown_var owner, bool added);
+  HRESULT ManageRedrawGraphHelper(VYXBaseUnknown_var owner, unsigned char added);
 
  private:
   VYXListValVYXBaseUnknown_var members_;

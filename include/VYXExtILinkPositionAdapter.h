@@ -9,7 +9,7 @@
 /// and its container VYXIDrwFactory. The link is the relation in the make-up's attribute "Relation".
 ///
 /// A view is linked in one of three ways:
-/// - by its profile, if ProfileDefExist says that it has one: it is turned and slid to face the profile;
+/// - by its profile, if ProfileDefExist answers non-zero: it is turned and slid to face the profile;
 /// - by the fold line where its plane meets the reference's, if it is no projection view and the type is not Relative;
 /// - plainly, where it is.
 /// The first two need RetrieveRefViewPlane.
@@ -40,8 +40,8 @@ class VYX_TAVREL_EXPORT VYXExtILinkPositionAdapter : public VYXIJovViewPositioni
                                      unsigned char orientation);
   /// The view whose sketch plane is the reference plane. Null, as by default, refuses fold-line and profile links.
   virtual VYXBaseUnknown_var RetrieveRefViewPlane(VYXBaseUnknown_var reference);
-  /// False by default.
-  virtual bool ProfileDefExist();
+  /// Non-zero for a view that is defined by a profile; 0 by default.
+  virtual unsigned char ProfileDefExist();
   /// The first two points of the profile, in the coordinates of its plane.
   virtual HRESULT GetFirstProfilePointsAndPlane(VYXMathPoint2D& first, VYXMathPoint2D& second, VYXMathPlane& plane);
   /// The view's angle against its reference, for a profile of that direction in the reference view. 0 by default.

@@ -20,7 +20,7 @@ class VYX_TAVREL_EXPORT VYXExtInitDrwContAdapter : public VYXBaseUnknown {
 
   /// Builds a container that is still empty, or restores one that was read. A clipboard's container is left alone.
   /// An error that is thrown while the features are restored reaches the caller.
-  void Init(bool DestroyExistingData);
+  void Init(unsigned char DestroyExistingData);
   /// What the document's VYXInit answers.
   VYXBaseUnknown_var GetRootContainer(const IID& iid);
 

@@ -17,9 +17,10 @@ class VYX_TAVREL_EXPORT VYXJovCCPToolbox {
   /// S_OK when the format has the name of the native format of the feature's container, S_FALSE otherwise.
   static HRESULT IsFormatNative(VYXBaseUnknown* object, const VYXFormat* format);
 
-  /// A switch for the whole process, which starts off; the query answers S_OK or S_FALSE.
+  /// A switch for the whole process, which starts off; the query answers S_OK or S_FALSE. Any value but 0 switches it
+  /// on.
   static HRESULT IsTemplateCloningModeOn();
-  static HRESULT SetTemplateCloningModeOnOff(bool on);
+  static HRESULT SetTemplateCloningModeOnOff(unsigned char on);
 
  private:
   static HRESULT ExtractFeaturesFromPathElements(const VYXListValVYXBaseUnknown_var& entries,

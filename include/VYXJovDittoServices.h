@@ -24,8 +24,8 @@ class VYX_TAVREL_EXPORT VYXJovDittoServices {
   /// A new ditto of a detail, or of a template's detail. A detail of another document is copied first. E_FAIL when the
   /// source is neither, or when a detail would come to contain itself.
   static HRESULT CreateDitto(VYXISketch* sketch, VYXBaseUnknown* source, VYXI2DDitto** ditto);
-  /// Whether a ditto of `content` in `host` would make `host` contain itself.
-  static HRESULT VYXCheckForDetailCycle(VYXI2DDetail* host, VYXI2DDetail* content, bool* cycle);
+  /// `cycle` is 1 when a ditto of `content` in `host` would make `host` contain itself, or else 0.
+  static HRESULT VYXCheckForDetailCycle(VYXI2DDetail* host, VYXI2DDetail* content, unsigned char* cycle);
   /// The six coefficients that take the detail's point (originX, originY) to (x, y), after mirroring the detail across
   /// the vertical through that point, turning it and scaling it. A flip mirrors it across the horizontal.
   static HRESULT Get2DMatrix(std::span<double, 6> coefficients, double x, double y, double degrees, double scale,
@@ -33,8 +33,8 @@ class VYX_TAVREL_EXPORT VYXJovDittoServices {
   /// Places the ditto by that matrix, without flip.
   static HRESULT SetPosition(VYXI2DDitto* ditto, double x, double y, double degrees = 0.0, double scale = 1.0,
                              double originX = 0.0, double originY = 0.0, bool mirror = false);
-  /// Every two objects are compatible.
-  static HRESULT IsGeomCompatibleModel(IUnknown* a, IUnknown* b, bool& compatible);
+  /// Every two objects are compatible: `compatible` is always 1.
+  static HRESULT IsGeomCompatibleModel(IUnknown* a, IUnknown* b, unsigned char& compatible);
 
   // The children of a ditto: its true children, which are its own copies of the modifiable texts, then the elements
   // and the OLE sites of its detail.
@@ -47,21 +47,22 @@ class VYX_TAVREL_EXPORT VYXJovDittoServices {
 
   /// Lets each ditto change a text of its detail. Without `synchronize`, only the dittos created later get a copy.
   static HRESULT BecomeModifiable(VYXBaseUnknown* text, bool synchronize);
-  /// E_FAIL for an object without father.
-  static HRESULT IsModifiable(VYXBaseUnknown* object, bool& modifiable);
+  /// `modifiable` is 1 for a modifiable text, or else 0. E_FAIL for an object without father.
+  static HRESULT IsModifiable(VYXBaseUnknown* object, unsigned char& modifiable);
 
   // Visualisation.
 
   static HRESULT RefreshDittosVisu(VYXI2DDetail* detail, RefreshMode mode);
-  /// Obsolete: logs a failed check, and answers false.
-  static bool IsInsideRefreshDittosVisu();
+  /// Obsolete: logs a failed check, and answers 0.
+  static unsigned char IsInsideRefreshDittosVisu();
 
   // Explode.
 
   /// Puts copies of what the ditto shows, nested dittos included, into its view or sub-sketch, and appends them to the
-  /// list, if any. A nested ditto that cannot be exploded is copied as it is. E_FAIL, with nothing changed, when the
-  /// view is locked or when the ditto's content cannot be copied or moved.
-  static HRESULT Explode(VYXI2DDitto* ditto, bool withDeletion, VYXIUnknownList* copies = nullptr);
+  /// list, if any; the ditto is deleted when `withDeletion` is non-zero. A nested ditto that cannot be exploded is
+  /// copied as it is. E_FAIL, with nothing changed, when the view is locked or when the ditto's content cannot be
+  /// copied or moved.
+  static HRESULT Explode(VYXI2DDitto* ditto, unsigned char withDeletion, VYXIUnknownList* copies = nullptr);
   /// S_OK while an explode is running, E_FAIL otherwise.
   static HRESULT ExplodeContext();
   /// Answers E_NOTIMPL.
@@ -77,9 +78,10 @@ class VYX_TAVREL_EXPORT VYXJovDittoServices {
   static HRESULT Exposes(VYXI2DDetail* detail, const IID& iid, IUnknown** exposed, VYXISheet* sheet = nullptr);
   /// Makes the ditto show another detail, which is copied first when it lies elsewhere. E_FAIL when a detail would come
   /// to contain itself. A ditto that held its events before keeps holding them. The old detail is deleted only when it
-  /// is external and has no ditto left.
-  static HRESULT ReplaceDetail(IUnknown* ditto, IUnknown* newDetail, bool holdVisualisation, bool keepModifiableTexts,
-                               bool synchronize, bool deleteOldDetail);
+  /// is external and has no ditto left. Each flag is on when it is non-zero.
+  static HRESULT ReplaceDetail(IUnknown* ditto, IUnknown* newDetail, unsigned char holdVisualisation,
+                               unsigned char keepModifiableTexts, unsigned char synchronize,
+                               unsigned char deleteOldDetail);
   /// Cuts a detail without father from its original. E_FAIL, with nothing changed, for what is no detail and for a
   /// detail that has a father.
   static HRESULT IsolateFromExternalReference(IUnknown* detail);

@@ -10,8 +10,9 @@ class VYX_TAVREL_EXPORT VYXJovPrivMirrorContToolbox {
   /// Removes the mirror containers that hold no detail.
   static HRESULT CleanMirrorConts(const VYXBaseUnknown_var& object);
 
-  /// While a PLM representation is checked, a mirror container may fall back on the 2D-layout container.
-  static void SetCheckRepMode(bool on);
+  /// While a PLM representation is checked, a mirror container may fall back on the 2D-layout container. Any value but
+  /// 0 switches the mode on.
+  static void SetCheckRepMode(unsigned char on);
   /// S_OK or S_FALSE. The mode starts off.
   static HRESULT IsCheckRepModeOn();
 };

@@ -9,8 +9,8 @@ class VYX_TAVREL_EXPORT VYXJovSpecsTreeToolbox {
  public:
   /// Redraws the node of a drawing, sheet or view, then every node below it.
   static HRESULT RedrawSpecsTreeFromObjectToLeaf(IUnknown* object);
-  /// Sends one redraw event, for the item alone or with its sub-tree.
-  static HRESULT RedrawSpecsTreeItem(IUnknown* object, const bool& withChildren);
+  /// Sends one redraw event, for the item with its sub-tree when `withChildren` is non-zero, or else for it alone.
+  static HRESULT RedrawSpecsTreeItem(IUnknown* object, const unsigned char& withChildren);
 
  private:
   static HRESULT RedrawWholeSpecsTree(VYXIDrawing* drawing);

@@ -15,7 +15,8 @@ class VYX_TAVREL_EXPORT VYXJovTransactionLog : public VYXBaseUnknown {
   virtual HRESULT Merge(VYXJovTransactionLog* later) = 0;
 
   unsigned GetID() const { return id_; }
-  bool IsClosed() const { return closed_; }
+  /// 1 once the log is closed, or else 0.
+  unsigned char IsClosed() const { return closed_ ? 1 : 0; }
   void Close();
   /// Takes a later log in, by whichever of the two operations applies. Both logs must be closed.
   HRESULT MergeInfos(VYXJovTransactionLog* later);

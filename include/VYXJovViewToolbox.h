@@ -29,8 +29,8 @@ class VYX_TAVREL_EXPORT VYXJovViewToolbox {
   static HRESULT GetViewNameValueFromNLS(int version, const char* key, VYXUnicodeString& value);
   /// S_FALSE, leaving `value` alone, when the standard asks for the catalog's text.
   static HRESULT GetViewNameValueFromStandard(VYXBaseUnknown* standard, const char* key, VYXUnicodeString& value);
-  /// Whether the host replays a record that asks for the old names. The first answer holds for the process.
-  static bool IsOldViewNameAskedInRecord();
+  /// 1 while the host replays a record that asks for the old names, or else 0. The first answer holds for the process.
+  static unsigned char IsOldViewNameAskedInRecord();
   /// The naming version that the object's standard calls for. E_FAIL, and -1, when it has no standard.
   static HRESULT GetStandardVersion(VYXBaseUnknown* object, int& version);
   /// Moves a name from the old version to the new when a standard of that version calls for it, without recomputing

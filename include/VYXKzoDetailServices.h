@@ -16,10 +16,11 @@ class VYX_TAVREL_EXPORT VYXKzoDetailServices {
   /// The mode is off until it is activated, or until the first copy of a process that has VYX_2DCS2_LA set.
   static void ActivateLightWeightMode();
   static void DeActivateLightWeightMode();
-  static bool IsLightWeightModeActivated();
-  /// Deletes the copied details that no ditto uses, and the mirror containers that this leaves empty. It creates the
-  /// private sheet when the drawing has none.
-  static HRESULT CleanForLightWeightMode(const VYXBaseUnknown_var& object, bool& mirrorsRemoved);
+  /// 1 while the mode is on, or else 0.
+  static unsigned char IsLightWeightModeActivated();
+  /// Deletes the copied details that no ditto uses, and the mirror containers that this leaves empty: `mirrorsRemoved`
+  /// is 1 when there were any, or else 0. It creates the private sheet when the drawing has none.
+  static HRESULT CleanForLightWeightMode(const VYXBaseUnknown_var& object, unsigned char& mirrorsRemoved);
 
   /// Appends the instances of a detail that are no local references. E_FAIL for a feature that is no detail.
   static HRESULT GetTrueDittoList(IUnknown* detail, VYXIUnknownList* dittos);

@@ -13,17 +13,17 @@ class VYX_TAVREL_EXPORT VYXKzoPrivateSpecToolbox {
   static int GetAvailableDFTContainers(IUnknown* object, VYXListValVYXIContainer_var& containers);
   /// The same for those that are not in use.
   static int GetUselessDFTContainers(IUnknown* object, VYXListValVYXIContainer_var& containers);
-  /// Whether it is the drawing container of a part, product, data or process document.
-  static bool IsADftHBQContainer(VYXIContainer* container);
+  /// 1 for the drawing container of a part, product, data or process document, or else 0.
+  static unsigned char IsADftHBQContainer(VYXIContainer* container);
 
   /// The parameter that the named attribute holds, or null.
   static VYXIHuxParm_var GetAttrAsLiteral(VYXBaseUnknown* object, const char* attributeName);
   /// The type that the view was created with. E_FAIL, leaving `type` alone, when it has none.
   static HRESULT GetCreationViewType(IUnknown* view, VYXDrwViewType& type);
-  /// Whether the session writes its data back for an older release.
-  static bool IsVYXBackData(IUnknown* object);
-  /// Whether the feature's container is being closed.
-  static bool IsOnCloseContext(VYXBaseUnknown* object);
+  /// 1 while the session writes its data back for an older release, or else 0.
+  static unsigned char IsVYXBackData(IUnknown* object);
+  /// 1 while the feature's container is being closed, or else 0.
+  static unsigned char IsOnCloseContext(VYXBaseUnknown* object);
   /// Appends the direct components of the feature that answer the named interface.
   static HRESULT ListComponents(IUnknown* object, const char* interfaceName, VYXListValVYXISpecObject_var& components);
   /// Makes the make-up place that view. E_FAIL when either is not what it should be, or the write is refused.

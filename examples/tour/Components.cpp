@@ -44,7 +44,7 @@ void ShowDittos(VYXDraftingSession& session) {
   const VYXI2DDitto_var ditto = NewDitto(NewView(drawing), roof);
   VYXJovDittoServices::SetPosition(ditto, 100, 50, /*degrees=*/90, /*scale=*/10);
   VYXIUnknownListImpl lines;
-  VYXJovDittoServices::Explode(ditto, /*withDeletion=*/true, &lines);
+  VYXJovDittoServices::Explode(ditto, /*withDeletion=*/1, &lines);
 
   std::cout << "A roof of two slopes, turned and enlarged at (100, 50), explodes into:\n";
   for (const VYXI2DLine_var line : lines.Items()) {

@@ -15,9 +15,9 @@ void Edit(const VYXIDrawing_var& drawing) {
   const VYXListValVYXISpecObject_var sheets = drawing->GetSheetList();
   const VYXISheet_var first(sheets[1]);
   const VYXListValVYXISpecObject_var views = first->GetViewList();
-  VYXIDftReorderViews_var(first)->ReorderObjects({views[4]}, views[3], false);
+  VYXIDftReorderViews_var(first)->ReorderObjects({views[4]}, views[3], 0);
   first->SetScale(0.5);
-  VYXIDftReorderDesignSheets_var(drawing)->ReorderObjects({sheets[1]}, sheets[2], true);
+  VYXIDftReorderDesignSheets_var(drawing)->ReorderObjects({sheets[1]}, sheets[2], 1);
   LifeCycleObject_var(VYXISheet_var(sheets[2])->GetViewList()[3])->remove();
   drawing->RemoveSheet(sheets[3]);
 }

@@ -73,7 +73,7 @@ TEST_F(Ditto, NeverMakesADetailContainItself) {
   const std::string before = Describe();
   for (const Feature& sketch : {outer, inner, subSketch}) EXPECT_EQ(TryToPlace(sketch, outer), E_FAIL);
   for (const auto& ditto : {nested, inSubSketch}) {
-    EXPECT_EQ(Dittos::ReplaceDetail(ditto, outer, true, true, true, true), E_FAIL);
+    EXPECT_EQ(Dittos::ReplaceDetail(ditto, outer, 1, 1, 1, 1), E_FAIL);
   }
   EXPECT_EQ(Describe(), before);
   EXPECT_EQ(TryToPlace(outer, inner), S_OK);
@@ -85,27 +85,27 @@ TEST_F(Ditto, CycleCheckFindsTheHostAtAnyDepth) {
   Place(outer, middle);
   const struct {
     Feature host, content;
-    bool cycle;
+    unsigned char cycle;
   } cases[] = {
-      {outer, outer, true}, {inner, outer, true}, {middle, outer, true}, {outer, inner, false}, {apart, outer, false},
+      {outer, outer, 1}, {inner, outer, 1}, {middle, outer, 1}, {outer, inner, 0}, {apart, outer, 0},
   };
   for (const auto& c : cases) {
-    bool cycle = !c.cycle;
+    unsigned char cycle = 2;
     EXPECT_EQ(Dittos::VYXCheckForDetailCycle(VYXI2DDetail_var(c.host), VYXI2DDetail_var(c.content), &cycle), S_OK);
     EXPECT_EQ(cycle, c.cycle);
   }
 
   const VYXI2DDetail_var detail(inner);
-  bool cycle = true;
+  unsigned char cycle = 2;
   EXPECT_EQ(Dittos::VYXCheckForDetailCycle(nullptr, detail, &cycle), E_INVALIDARG);
   EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, nullptr, &cycle), E_INVALIDARG);
   EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, detail, nullptr), E_INVALIDARG);
-  EXPECT_TRUE(cycle);
+  EXPECT_EQ(cycle, 2);
 
   const ScopedRefusal<VYXIDescendants> refusal("DrwDetail");
   EXPECT_EQ(Dittos::VYXCheckForDetailCycle(VYXI2DDetail_var(outer), detail, &cycle), E_NOINTERFACE);
   EXPECT_EQ(Dittos::VYXCheckForDetailCycle(detail, detail, &cycle), S_OK);
-  EXPECT_TRUE(cycle);
+  EXPECT_EQ(cycle, 1);
 }
 
 TEST(DittoMatrix, MirrorsTurnsAndScalesAboutTheOrigin) {
@@ -146,9 +146,11 @@ TEST_F(Ditto, HasItsOwnCopyOfEachModifiableText) {
   EXPECT_EQ(StringsOf(first), Texts{"mine"});
   EXPECT_EQ(StringsOf(second), Texts{"changed"});
 
-  bool modifiable = false;
-  EXPECT_TRUE(Dittos::IsModifiable(own, modifiable) == S_OK && modifiable);
-  EXPECT_TRUE(Dittos::IsModifiable(line, modifiable) == S_OK && !modifiable);
+  unsigned char modifiable = 2;
+  EXPECT_EQ(Dittos::IsModifiable(own, modifiable), S_OK);
+  EXPECT_EQ(modifiable, 1);
+  EXPECT_EQ(Dittos::IsModifiable(line, modifiable), S_OK);
+  EXPECT_EQ(modifiable, 0);
   EXPECT_EQ(Dittos::IsModifiable(Feature(drawing_), modifiable), E_FAIL);
   VYXISpecAttribute_var attribute;
   EXPECT_EQ(VYXKzoFeatureServices::GetFatherAttribute(text, attribute.Out()), S_OK);
@@ -180,7 +182,7 @@ TEST_F(Ditto, IsRefreshedByMode) {
     Dittos::SetPosition(ditto, 1, 1);
     EXPECT_EQ(notifications.Take(), c.expected);
   }
-  EXPECT_FALSE(Dittos::IsInsideRefreshDittosVisu());
+  EXPECT_EQ(Dittos::IsInsideRefreshDittosVisu(), 0);
   ExpectChecks({"case invalid", "methode deprecated"});
 }
 
@@ -189,17 +191,18 @@ TEST_F(Ditto, KeepsOrDropsItsTextsWhenItsDetailIsReplaced) {
   for (const Feature& text : {Text(one, "one"), Text(two, "a"), Text(two, "b")}) Dittos::BecomeModifiable(text, false);
   const struct {
     Feature from, to;
-    bool keep;
+    unsigned char keep;
     Texts expected;
   } cases[] = {
-      {one, two, true, {"edited", "b"}},
-      {two, one, true, {"edited", "b"}},  // The new detail has no text for the second, which stays on its own.
-      {one, two, false, {"a", "b"}},
+      {one, two, 1, {"edited", "b"}},
+      {two, one, 1, {"edited", "b"}},  // The new detail has no text for the second, which stays on its own.
+      {one, two, 0, {"a", "b"}},
+      {one, two, 2, {"edited", "b"}},  // Any value but 0 keeps them.
   };
   for (const auto& c : cases) {
     const VYXI2DDitto_var ditto = Place(view_, c.from);
     VYXIDrwText_var(Children(ditto)[1])->SetString("edited");
-    Undoably([&] { EXPECT_EQ(Dittos::ReplaceDetail(ditto, c.to, true, c.keep, true, true), S_OK); });
+    Undoably([&] { EXPECT_EQ(Dittos::ReplaceDetail(ditto, c.to, 1, c.keep, 1, 1), S_OK); });
     EXPECT_EQ(DetailOf(ditto), c.to);
     EXPECT_EQ(StringsOf(ditto), c.expected);
     EXPECT_EQ(DetailOf(Children(ditto)[1])->GetFather(), c.to);
@@ -211,11 +214,11 @@ TEST_F(Ditto, ThatWasHeldStaysHeldWhenItsDetailIsReplaced) {
   const VYXI2DDitto_var ditto = Place(view_, LineDetail());
   const VYXISktEventsHolder_var holder(ditto);
   Notifications notifications(ditto);
-  Dittos::ReplaceDetail(ditto, LineDetail(), true, true, true, false);
+  Dittos::ReplaceDetail(ditto, LineDetail(), 1, 1, 1, 0);
   EXPECT_EQ(notifications.Take(), (Texts{"VYXModifyEmptyAndLock", "VYXModifyFillAndUnLock"}));
 
   holder->HoldEvents();
-  Dittos::ReplaceDetail(ditto, LineDetail(), true, true, true, false);
+  Dittos::ReplaceDetail(ditto, LineDetail(), 1, 1, 1, 0);
   EXPECT_EQ(notifications.Take(), Texts{"VYXModifyEmptyAndLock"});
   EXPECT_EQ(holder->IsHolding(), S_OK);
 }
@@ -237,13 +240,13 @@ TEST_F(Ditto, LosesNothingWhenItsDetailCannotBeReplaced) {
   const std::string before = Describe();
   Notifications notifications(ditto);
 
-  EXPECT_EQ(Dittos::ReplaceDetail(ditto, line, true, false, true, true), E_UNEXPECTED);
-  EXPECT_EQ(Dittos::ReplaceDetail(ditto, ditto, true, false, true, true), E_UNEXPECTED);
-  EXPECT_EQ(Dittos::ReplaceDetail(ditto, detail, true, false, true, true), S_OK);
+  EXPECT_EQ(Dittos::ReplaceDetail(ditto, line, 1, 0, 1, 1), E_UNEXPECTED);
+  EXPECT_EQ(Dittos::ReplaceDetail(ditto, ditto, 1, 0, 1, 1), E_UNEXPECTED);
+  EXPECT_EQ(Dittos::ReplaceDetail(ditto, detail, 1, 0, 1, 1), S_OK);
   EXPECT_EQ(notifications.Take(), Texts{});
 
   const ScopedBinding<VYXI2DDetail, PretendedDetail> onlyThePlugFails;
-  EXPECT_EQ(Dittos::ReplaceDetail(ditto, line, true, false, true, true), E_UNEXPECTED);
+  EXPECT_EQ(Dittos::ReplaceDetail(ditto, line, 1, 0, 1, 1), E_UNEXPECTED);
   EXPECT_EQ(notifications.Take(), (Texts{"VYXModifyEmptyAndLock", "VYXModifyFillAndUnLock"}));
   EXPECT_EQ(VYXISktEventsHolder_var(ditto)->IsHolding(), S_FALSE);
   EXPECT_EQ(Describe(), before);

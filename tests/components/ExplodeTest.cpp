@@ -25,7 +25,7 @@ TEST_F(Explode, PutsGeometryWhereThePlacementsShowIt) {
   const VYXI2DDitto_var ditto = Place(view_, outer, 10, 20, 180, 2);  // to (10 - 2x, 20 - 2y)
 
   VYXIUnknownListImpl copies;
-  Undoably([&] { EXPECT_EQ(Dittos::Explode(ditto, true, &copies), S_OK); });
+  Undoably([&] { EXPECT_EQ(Dittos::Explode(ditto, 1, &copies), S_OK); });
   EXPECT_EQ(copies.Items().Size(), 3);
   EXPECT_TRUE(ditto->IsNull() && Below(view_, IID_VYXI2DDitto).IsEmpty());
   EXPECT_EQ(Drawn(inner), (Texts{"(1 0)(2 1)", "T(1 0)"}));
@@ -48,7 +48,7 @@ TEST_F(Explode, FreesTheDittosOwnTextsAndMovesSubSketches) {
   VYXIAnnSet_var(subSketch)->AddAnnotation(note);
   const VYXI2DDitto_var ditto = Place(view_, detail, 5, 5);
 
-  EXPECT_EQ(Dittos::Explode(ditto, false), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 0), S_OK);
   EXPECT_FALSE(ditto->IsNull());
   VYXIDrwText_var(model)->SetString("changed");
   VYXDftModelToolbox::DeleteSpec(detail);
@@ -64,7 +64,7 @@ TEST_F(Explode, LeavesOutOnlyTheConstraintsOnTheAxis) {
   factory->CreateConstraint(VYX2DConstraintType::Perpendicularity, first, axis->GetVDirection());
   factory->CreateConstraint(VYX2DConstraintType::Parallelism, first, second);
 
-  EXPECT_EQ(Dittos::Explode(Place(view_, detail), true), S_OK);
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail), 1), S_OK);
   const VYXListValVYXISpecObject_var constraints = Below(view_, IID_VYXI2DConstraint);
   ASSERT_EQ(constraints.Size(), 1);
   EXPECT_EQ(VYXI2DConstraint_var(constraints[1])->GetConstrainedElements(), Below(view_, IID_VYXI2DLine));
@@ -83,7 +83,7 @@ TEST_F(Explode, PassesOnWhatTheDittoImposes) {
     for (const auto type : {VYXVPShow, VYXVPAsm}) VYXIVisProperties_var(ditto)->SetProperties(values, type);
 
     VYXIUnknownListImpl copies;
-    Dittos::Explode(ditto, true, &copies);
+    Dittos::Explode(ditto, 1, &copies);
     VYXVisPropertiesValues taken;
     for (const auto type : {VYXVPShow, VYXVPAsm}) VYXIVisProperties_var(copies.Items()[1])->GetProperties(taken, type);
     VYXShowAttribut shown{};
@@ -126,7 +126,7 @@ TEST_F(Explode, LetsAnElementTakeTheImposedPropertiesItself) {
   for (const auto type : {VYXVPColor, VYXVPWidth}) values.SetInheritance(type, true);
   VYXIVisProperties_var(ditto)->SetProperties(values, VYXVPAsm);
 
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_EQ(Drawn(view_), Texts{"color 1 2 3,width 5,(1 0)"});
 }
 
@@ -136,9 +136,9 @@ TEST_F(Explode, IsRefusedByALockedViewButNotInItsSubSketch) {
   const VYXI2DDitto_var inView = Place(view_, detail), inSubSketch = Place(subSketch, detail);
   VYXIDrwLock_var(view_)->SetLock(true, "");
 
-  EXPECT_EQ(Dittos::Explode(inView, true), E_FAIL);
+  EXPECT_EQ(Dittos::Explode(inView, 1), E_FAIL);
   EXPECT_EQ(Drawn(view_), Texts{});
-  EXPECT_EQ(Dittos::Explode(inSubSketch, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(inSubSketch, 1), S_OK);
   EXPECT_EQ(Drawn(subSketch), Texts{"(0 0)(1 0)"});
 }
 
@@ -167,7 +167,7 @@ TEST_F(Explode, KeepsADittoWhoseContentCannotBeCopiedOrMoved) {
   for (const auto& ditto : {Place(view_, uncopiable), Place(view_, outer, 0, 0, 0, /*scale=*/0)}) {
     const std::string before = Describe();
     VYXIUnknownListImpl copies;
-    EXPECT_EQ(Dittos::Explode(ditto, true, &copies), E_FAIL);
+    EXPECT_EQ(Dittos::Explode(ditto, 1, &copies), E_FAIL);
     EXPECT_TRUE(copies.Items().IsEmpty());
     EXPECT_EQ(Describe(), before);
   }
@@ -176,8 +176,8 @@ TEST_F(Explode, KeepsADittoWhoseContentCannotBeCopiedOrMoved) {
   EXPECT_EQ(VYXCCP_global_services::GetCCPType(), VYXCCPType::None);
 
   const Feature other = AddView();
-  EXPECT_EQ(Dittos::Explode(Place(other, AddDetail()), true), S_OK);  // An empty detail has nothing to lose.
-  EXPECT_EQ(Dittos::Explode(Place(other, outer), true), S_OK);
+  EXPECT_EQ(Dittos::Explode(Place(other, AddDetail()), 1), S_OK);  // An empty detail has nothing to lose.
+  EXPECT_EQ(Dittos::Explode(Place(other, outer), 1), S_OK);
   ASSERT_EQ(Below(other, IID_VYXI2DDitto).Size(), 1);
   EXPECT_EQ(DetailOf(Below(other, IID_VYXI2DDitto)[1]), uncopiable);
 }
@@ -193,7 +193,7 @@ TEST_F(Explode, EndsOnADetailThatContainsItself) {
 
   const VYXI2DDitto_var ditto(Below(view_, IID_VYXI2DDitto)[1]);
   const Feature detail = DetailOf(ditto);
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_EQ(Drawn(view_), Texts{"(0 0)(1 0)"});
   EXPECT_EQ(Below(view_, IID_VYXI2DDitto).Size(), 1);
 
@@ -256,12 +256,12 @@ TEST_F(Explode, FreesTheDetailsOwnElementsFromOtherDocumentsToo) {
   VYXISketch_var(VYXI2DWFFactory_var(detail)->CreateSubSketch())->AddElement(foreign->Instantiate(container_));
 
   // An explode that fails leaves the detail as it was too.
-  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0, 0, /*scale=*/0), true), E_FAIL);
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0, 0, /*scale=*/0), 1), E_FAIL);
   ExpectChecks({"Failed to apply"});
   EXPECT_EQ(GetNumberOfInstances(foreign), 1);
   VYXDftModelToolbox::DeleteSpec(Below(view_, IID_VYXI2DDitto)[1]);
 
-  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0), true), S_OK);
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail, 2, 0), 1), S_OK);
   EXPECT_EQ(GetNumberOfInstances(foreign), 0);
   EXPECT_EQ(Drawn(view_), Texts{"(2 0)(3 0)"});
   EXPECT_EQ(Drawn(detail), Texts{"(0 0)(1 0)"});
@@ -279,7 +279,7 @@ TEST_F(Explode, SendsNoDeleteNotificationOfItsOwn) {
   Place(outer, inner);
   const VYXI2DDitto_var ditto = Place(view_, outer);
   Notifications notifications(view_);
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_TRUE(ditto->IsNull() && Below(view_, IID_VYXI2DDitto).IsEmpty());
   EXPECT_THAT(notifications.Take(), testing::Not(testing::Contains("VYXDelete")));
 }
@@ -300,7 +300,7 @@ TEST_F(Explode, FallsBackOnAChangeOfReferenceAndTracesIt) {
   const VYXI2DDitto_var ditto = Place(view_, detail);
 
   VYXTrace::SetActive("DRW_DITTO", true);
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   const std::string traced = log_.TakeTraces();
   VYXTrace::SetActive("DRW_DITTO", false);
 

@@ -87,7 +87,7 @@ TEST_P(EitherStrategy, CopiesOnceAndNeedsTheSourceNoLonger) {
   ReopenWithView();
   ditto = Below(view_, IID_VYXI2DDitto)[1];
   EXPECT_EQ(Dittos::IsDittoExposable(ditto), GetParam() ? S_FALSE : S_OK);
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_EQ(Drawn(view_), kOuterContent);
 }
 
@@ -98,7 +98,7 @@ TEST_P(EitherStrategy, CopyOutlivesItsOriginalInAnOpenSource) {
   Undoably([&] {
     for (const Feature& original : {outer_, inner_}) VYXDftModelToolbox::DeleteSpec(original);
   });
-  for (const VYXI2DDitto_var ditto : Below(view_, IID_VYXI2DDitto)) EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  for (const VYXI2DDitto_var ditto : Below(view_, IID_VYXI2DDitto)) EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_EQ(Drawn(view_).size(), 2 * kOuterContent.size());
 }
 
@@ -136,21 +136,22 @@ TEST_P(EitherStrategy, KeepsACopyFromContainingItself) {
   const Feature outer = CopyFor(view_, outer_), inner = CopyFor(view_, inner_);
   const VYXI2DDitto_var nested(Below(outer, IID_VYXI2DDitto)[1]);
   EXPECT_EQ(TryToPlace(inner, outer_), E_FAIL);
-  EXPECT_EQ(Dittos::ReplaceDetail(nested, outer_, true, true, true, false), E_FAIL);
+  EXPECT_EQ(Dittos::ReplaceDetail(nested, outer_, 1, 1, 1, 0), E_FAIL);
   EXPECT_EQ(DetailOf(nested), inner);
 }
 
 TEST_P(EitherStrategy, CleansUpTheCopiesThatNoDittoUses) {
   const Feature ditto = Place(view_, outer_);
   const Feature outer = DetailOf(ditto), inner = CopyFor(view_, inner_);
-  bool mirrorsRemoved = true;
+  unsigned char mirrorsRemoved = 1;
   EXPECT_EQ(Details::CleanForLightWeightMode(view_, mirrorsRemoved), S_OK);
-  EXPECT_FALSE(mirrorsRemoved || outer->IsNull() || inner->IsNull());
+  EXPECT_EQ(mirrorsRemoved, 0);
+  EXPECT_FALSE(outer->IsNull() || inner->IsNull());
   EXPECT_EQ(PrivateSheets().Size(), 1);
 
   VYXDftModelToolbox::DeleteSpec(ditto);
   Undoably([&] { Details::CleanForLightWeightMode(view_, mirrorsRemoved); });
-  EXPECT_EQ(mirrorsRemoved, !GetParam());
+  EXPECT_EQ(mirrorsRemoved, GetParam() ? 0 : 1);
   EXPECT_TRUE(outer->IsNull());
   Details::CleanForLightWeightMode(view_, mirrorsRemoved);  // Mirror containers take a pass for each level.
   EXPECT_TRUE(inner->IsNull() && MirrorContainers().IsEmpty());
@@ -272,7 +273,7 @@ TEST_F(ExternalDetail, ThatIsNestedInAnotherIsExposedForItToo) {
   AddDetailSheet();
   EXPECT_EQ(Expose(DetailOf(nested), sheet), S_OK);
   EXPECT_EQ(DetailOf(nested)->GetFather(), sheet);
-  EXPECT_EQ(Dittos::Explode(ditto, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(ditto, 1), S_OK);
   EXPECT_EQ(Drawn(view_), kOuterContent);
 }
 
@@ -304,11 +305,11 @@ TEST_F(ExternalDetail, GoesWithItsLastDittoOnRequest) {
   Details::GetTrueDittoList(inner_, &dittos);
   EXPECT_EQ(dittos.Items(), Objects{Below(outer_, IID_VYXI2DDitto)[1]});
 
-  Dittos::ReplaceDetail(first, local, true, true, true, true);
+  Dittos::ReplaceDetail(first, local, 1, 1, 1, 1);
   EXPECT_FALSE(external->IsNull());
-  Dittos::ReplaceDetail(second, local, true, true, true, true);
+  Dittos::ReplaceDetail(second, local, 1, 1, 1, 1);
   EXPECT_TRUE(external->IsNull());
-  EXPECT_EQ(Dittos::ReplaceDetail(first, outer_, true, true, true, true), S_OK);
+  EXPECT_EQ(Dittos::ReplaceDetail(first, outer_, 1, 1, 1, 1), S_OK);
   EXPECT_EQ(DetailOf(first), CopyFor(view_, outer_));
 }
 
@@ -324,7 +325,7 @@ TEST_F(ExternalDetail, IsIsolatedFromItsOriginal) {
   EXPECT_EQ(isolated, (Objects{DetailOf(ditto), CopyFor(view_, inner_)}));
   EXPECT_TRUE(unused->IsNull());
   EXPECT_EQ(GetNumberOfInstances(outer_), 0);
-  Dittos::Explode(ditto, true);
+  Dittos::Explode(ditto, 1);
   EXPECT_EQ(Drawn(view_), kOuterContent);
 }
 
@@ -399,13 +400,13 @@ TEST_F(ExternalDetail, CountsCopiesThatStillDependOnTheirDetailAsExploded) {
   const Feature external = DetailOf(kept);
   AddDetailSheet();
   const ScopedBinding<VYXIDescendants, LineOverItsStartUp> binding;
-  EXPECT_EQ(Dittos::Explode(exploded, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(exploded, 1), S_OK);
   const auto left = Below(view_, IID_VYXI2DDitto);
   ASSERT_EQ(left.Size(), 2) << "The nested ditto stays beside the copies that still depend on its detail.";
   VYXDftModelToolbox::DeleteSpec(left[2]);
   EXPECT_EQ(Expose(external), S_OK);
   EXPECT_EQ(Drawn(DetailOf(kept)), kOuterContent);
-  EXPECT_EQ(Dittos::Explode(kept, true), S_OK);
+  EXPECT_EQ(Dittos::Explode(kept, 1), S_OK);
   ExpectChecks({"Impossible to plug", "Impossible to plug", "Impossible to plug", "Impossible to plug"});
   EXPECT_TRUE(Below(view_, IID_VYXI2DDitto).IsEmpty());
   EXPECT_EQ(Drawn(view_).size(), 2 * kOuterContent.size());
@@ -454,9 +455,9 @@ TEST_F(ExternalDetail, MirrorContainerLeadsBackToItsUser) {
   EXPECT_EQ(userOf(layout), layout);
   EXPECT_FALSE(userOf(create(part, "second"), true));
   ExpectChecks({"bad old container structure", "Invalid Doc Structure"});
-  VYXJovPrivMirrorContToolbox::SetCheckRepMode(true);
-  EXPECT_EQ(userOf(create(part, "third"), true), layout);
-  VYXJovPrivMirrorContToolbox::SetCheckRepMode(false);
+  VYXJovPrivMirrorContToolbox::SetCheckRepMode(2);
+  EXPECT_EQ(userOf(create(part, "third"), true), layout) << "Any value but 0 is on.";
+  VYXJovPrivMirrorContToolbox::SetCheckRepMode(0);
 }
 
 TEST_F(ExternalDetail, HearsOfItsOriginalOnceTheSessionListens) {

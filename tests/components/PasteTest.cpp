@@ -222,7 +222,7 @@ TEST_F(Paste, ClipboardOutlivesWhatWasCutAndItsDocument) {
   const Feature abroad = PasteUnder(sheet_, clipboard)[1];
   EXPECT_EQ(constrained(abroad).Size(), 1);
   VYXDocumentServices::Close(source);
-  EXPECT_EQ(Dittos::Explode(VYXI2DDitto_var(Below(abroad, IID_VYXI2DDitto)[1]), true), S_OK);
+  EXPECT_EQ(Dittos::Explode(VYXI2DDitto_var(Below(abroad, IID_VYXI2DDitto)[1]), 1), S_OK);
   EXPECT_EQ(Drawn(abroad), (Texts{"(1 1)(2 2)", "(3 0)(4 0)"}));
 
   const Feature late = PasteUnder(sheet_, clipboard)[1];
@@ -257,7 +257,7 @@ TEST_F(Paste, ResultVisualisationIsNotCarriedOver) {
 
   EXPECT_TRUE(PasteUnder(view_, {result}).IsEmpty());
   VYXIUnknownListImpl copies;
-  EXPECT_EQ(Dittos::Explode(Place(view_, detail), true, &copies), S_OK);
+  EXPECT_EQ(Dittos::Explode(Place(view_, detail), 1, &copies), S_OK);
   EXPECT_EQ(copies.Items(), Objects(VYXISketch_var(view_)->GetElements()));
   EXPECT_FALSE(result->IsNull());
 }
@@ -273,9 +273,13 @@ TEST_F(Paste, ViewNameTakesTheVersionOfItsNewDrawing) {
 
 TEST(TemplateCloningMode, StartsOffAndFollowsItsSwitch) {
   EXPECT_EQ(VYXJovCCPToolbox::IsTemplateCloningModeOn(), S_FALSE);
-  for (const bool on : {true, false}) {
-    VYXJovCCPToolbox::SetTemplateCloningModeOnOff(on);
-    EXPECT_EQ(VYXJovCCPToolbox::IsTemplateCloningModeOn(), on ? S_OK : S_FALSE);
+  const struct {
+    unsigned char on;
+    HRESULT answer;
+  } cases[] = {{1, S_OK}, {0, S_FALSE}, {2, S_OK}, {0, S_FALSE}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(VYXJovCCPToolbox::SetTemplateCloningModeOnOff(c.on), S_OK);
+    EXPECT_EQ(VYXJovCCPToolbox::IsTemplateCloningModeOn(), c.answer) << int{c.on};
   }
 }
 

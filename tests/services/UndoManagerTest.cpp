@@ -145,7 +145,7 @@ TEST_F(UndoManager, AFailingCloseHookLeavesItsLogOpenUntilItIsDeleted) {
   Probe probe;
   probe.Register();
   probe.closeResult = E_FAIL;
-  EXPECT_FALSE(probe.FindTransaction(Transact())->IsClosed());
+  EXPECT_EQ(probe.FindTransaction(Transact())->IsClosed(), 0);
   ExpectChecks({"BOOL IS FALSE"});
   probe.closeResult = S_OK;
   EXPECT_EQ(probe.FindTransaction(Transact()), nullptr);

@@ -139,7 +139,7 @@ void CopySheetProperties(Workbench& b) { AnySheet(b)->DuplicatePropertiesFrom(An
 void Reorder(Workbench& b, const VYXIDftReorder_var& owner, const Features& children) {
   const Feature moved = b.random.Among(children);
   const Feature target = b.random.Among(children);
-  const bool after = b.random.OneIn(2);
+  const unsigned char after = b.random.OneIn(2) ? 1 : 0;
   if (owner->ValidateObjectsOrder({moved}, target, after) == S_OK) owner->ReorderObjects({moved}, target, after);
 }
 
@@ -239,7 +239,9 @@ void LinkView(Workbench& b) {
   const Feature reference = b.random.Among(As<VYXISheet>(view->GetFather())->GetViewList());
   const VYXDftViewLinkType type = b.random.Among({Relative, Relative, Perpendicular, Parallel});
   // A link that would close a loop is refused.
-  MayRefuse([&] { return As<VYXIJovViewPositioningLink>(view)->SetReferenceView(reference, type, b.random.OneIn(2)); });
+  MayRefuse([&] {
+    return As<VYXIJovViewPositioningLink>(view)->SetReferenceView(reference, type, b.random.OneIn(2) ? 1 : 0);
+  });
 }
 
 void ChangeLinkType(Workbench& b) {
@@ -314,7 +316,7 @@ void MoveDitto(Workbench& b) {
 
 void Explode(Workbench& b) {
   const auto ditto = AnyElement<VYXI2DDitto>(b);
-  Dittos::Explode(ditto, b.random.OneIn(2));
+  Dittos::Explode(ditto, b.random.OneIn(2) ? 1 : 0);
 }
 
 void Expose(Workbench& b) {
@@ -329,12 +331,12 @@ void Expose(Workbench& b) {
 void ReplaceDetail(Workbench& b) {
   const auto ditto = AnyElement<VYXI2DDitto>(b);
   const Feature detail = FromEither(b, AnyDetail);
-  const auto flag = [bits = b.random.Below(16)](int bit) { return (bits >> bit & 1) != 0; };
+  const auto flag = [bits = b.random.Below(16)](int bit) { return static_cast<unsigned char>(bits >> bit & 1); };
   Dittos::ReplaceDetail(ditto, detail, flag(0), flag(1), flag(2), flag(3));
 }
 
 void CleanCopiedDetails(Workbench& b) {
-  bool mirrorsRemoved = false;
+  unsigned char mirrorsRemoved = 0;
   VYXKzoDetailServices::CleanForLightWeightMode(b.drawing, mirrorsRemoved);
 }
 

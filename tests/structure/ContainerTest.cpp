@@ -166,7 +166,7 @@ TEST_F(NewContainer, TellsCreationFromOpeningByWhatItHolds) {
                                   IID_VYXIContainer, "VYXFeatCont", "VYXDrwCont");
     for (const char* type : {"WTNGeom", "VYXMFBRP"}) VYXIFactoryOfContainers_var(container)->CreateContainer(type, "");
     VYXQemAutoSaveManager::SetWarmStartRunning(warmStart);
-    VYXInit_var(container)->Init(true);
+    VYXInit_var(container)->Init(1);
     VYXQemAutoSaveManager::SetWarmStartRunning(false);
     EXPECT_EQ(container->CountMembersHere(IID_VYXIContainer), 2);
   };
@@ -276,7 +276,7 @@ TEST_F(Container, OpeningConnectsASheetUnderItsPLMSheet) {
   VYXPLMStore::AttachDocument(representation, document_);
   VYXQemLifeCycleRootsBag bag;
   const VYXIPLMComponent_var component = VYXWyvPLMComponentsToolbox::FindOrOpen(bag, plmSheet);
-  VYXInit_var(container_)->Init(false);
+  VYXInit_var(container_)->Init(0);
 
   int notifications = 0;
   AddCallback(component, component, VYXIModelEvents::kEvent, [&](VYXNotification*, VYXCallback) { ++notifications; });

@@ -278,17 +278,17 @@ TEST_F(DrawingRoot, TheTreeMovesSheetsAroundAnother) {
   EXPECT_EQ(detail->GetSpecsTreeOrderedChildren(children), S_OK);
   EXPECT_EQ(NamesOf(children), "M S1 S2 S3 S4 D1");
 
-  EXPECT_EQ(design->ReorderObjects(List("S3 S1"), Get("S4"), true), S_OK);
+  EXPECT_EQ(design->ReorderObjects(List("S3 S1"), Get("S4"), 1), S_OK);
   EXPECT_EQ(Sheets(), "S2 S4 S3 S1 D1");
-  EXPECT_EQ(detail->ReorderObjects(List("S1"), Get("S2"), false), S_OK);
+  EXPECT_EQ(detail->ReorderObjects(List("S1"), Get("S2"), 0), S_OK);
   EXPECT_EQ(Sheets(), "S1 S2 S4 S3 D1");
 
   Named("Foreign", session_->NewDrawing()->GetCurrentSheet());
   for (const auto& [moved, target] : {std::pair{"", "S1"}, {"S1 S2", "S2"}, {"Foreign", "S1"}, {"S1", "Foreign"}}) {
-    EXPECT_EQ(design->ValidateObjectsOrder(List(moved), Get(target), true), S_FALSE) << moved;
+    EXPECT_EQ(design->ValidateObjectsOrder(List(moved), Get(target), 1), S_FALSE) << moved;
   }
-  EXPECT_EQ(design->ValidateObjectsOrder(List("S1"), Get("D1"), true), E_UNEXPECTED);
-  EXPECT_EQ(design->ReorderObjects(List("S1"), Get("D1"), true), E_FAIL);
+  EXPECT_EQ(design->ValidateObjectsOrder(List("S1"), Get("D1"), 1), E_UNEXPECTED);
+  EXPECT_EQ(design->ReorderObjects(List("S1"), Get("D1"), 1), E_FAIL);
   ExpectChecks({"Objects are not valid for reordering"});
 
   VYXBaseUnknown_var owner;

@@ -36,9 +36,8 @@ class Editing : public SheetTest {
        }},
       {"rescale", [&] { sheet_->SetScale(0.3); }},
       {"change the current view", [&] { sheet_->SetCurrentView(VYXIView_var(Get("U"))); }},
-      {"reorder views", [&] { VYXIDftReorderViews_var(sheet_)->ReorderObjects(List("W V"), Get("U"), false); }},
-      {"reorder sheets",
-       [&] { VYXIDftReorderDesignSheets_var(drawing_)->ReorderObjects(List("S1"), Get("S3"), true); }},
+      {"reorder views", [&] { VYXIDftReorderViews_var(sheet_)->ReorderObjects(List("W V"), Get("U"), 0); }},
+      {"reorder sheets", [&] { VYXIDftReorderDesignSheets_var(drawing_)->ReorderObjects(List("S1"), Get("S3"), 1); }},
       {"copy a sheet's properties", [&] { VYXISheet_var(Get("S2"))->DuplicatePropertiesFrom(sheet_); }},
       {"continue a table",
        [&] {

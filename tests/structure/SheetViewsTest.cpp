@@ -321,18 +321,20 @@ TEST_F(Sheet, TheTreeMovesViewsAroundAnother) {
   AddViews("U V W");
   Named("Foreign", AddView(VYXDrwViewType::Front, AddSheet()));
   const VYXIDftReorderViews_var tree(sheet_);
-  EXPECT_EQ(tree->ReorderObjects(List("W"), Get("U"), false), S_OK);
+  EXPECT_EQ(tree->ReorderObjects(List("W"), Get("U"), 0), S_OK);
   EXPECT_EQ(Views(), "M B W U V");
-  EXPECT_EQ(tree->ReorderObjects(List("U W"), Get("V"), true), S_OK);
+  EXPECT_EQ(tree->ReorderObjects(List("U W"), Get("V"), 1), S_OK);
   Features children;
   tree->GetSpecsTreeOrderedChildren(children);
   EXPECT_EQ(NamesOf(children), "V U W");
+  EXPECT_EQ(tree->ReorderObjects(List("U"), Get("W"), 2), S_OK);
+  EXPECT_EQ(Views(), "M B V W U") << "Any value but 0 means after.";
 
   for (const auto& [moved, target] :
        {std::pair{"U", "M"}, {"B", "U"}, {"U V", "V"}, {"U", "Foreign"}, {"Foreign", "U"}}) {
-    EXPECT_EQ(tree->ValidateObjectsOrder(List(moved), Get(target), false), S_FALSE) << moved << ", " << target;
+    EXPECT_EQ(tree->ValidateObjectsOrder(List(moved), Get(target), 0), S_FALSE) << moved << ", " << target;
   }
-  EXPECT_EQ(tree->ReorderObjects(List("U"), Get("M"), false), E_FAIL);
+  EXPECT_EQ(tree->ReorderObjects(List("U"), Get("M"), 0), E_FAIL);
   ExpectChecks({"Objects are not valid for reordering"});
 }
 

@@ -83,7 +83,7 @@ TEST_F(Toolboxes, ListingsAppend) {
 }
 
 TEST_F(Toolboxes, AContainerIsInUseOnceItHoldsADrawing) {
-  for (const auto& [type, is3D] : {std::pair("VYXDrawing", false), {"VYXProduct", true}}) {
+  for (const auto& [type, is3D] : {std::pair("VYXDrawing", 0), {"VYXProduct", 1}}) {
     const VYXIContainer_var container = session_->NewDrawingContainer(type);
     EXPECT_EQ(Private::IsADftHBQContainer(container), is3D);
     VYXListValVYXIContainer_var containers{container_};
@@ -114,12 +114,12 @@ TEST_F(Toolboxes, AttributesAreReadAsParametersAndTypes) {
   EXPECT_EQ(type, VYXDrwViewType::Top);
   EXPECT_EQ(VYXJovDbgFeatUtils::RetrieveSOFromTagSpec(1, view), nullptr);
 
-  bool closing = Private::IsOnCloseContext(view);
-  EXPECT_FALSE(closing);
+  unsigned char closing = Private::IsOnCloseContext(view);
+  EXPECT_EQ(closing, 0);
   AddCallback(view, container_, VYXSpecContStream::EvtRemoveContainer,
               [&](VYXNotification*, VYXCallback) { closing = Private::IsOnCloseContext(view); });
   VYXDocumentServices::Close(document_);
-  EXPECT_TRUE(closing);
+  EXPECT_EQ(closing, 1);
 }
 
 TEST_F(Toolboxes, LocationsAreCompared) {

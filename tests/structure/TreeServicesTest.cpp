@@ -32,7 +32,10 @@ const VYXStartUpRegistration kTypes[] = {
 
 class NotesOwner final : public VYXEDftFamilyOwnerAdapter {
   VYX_CLASS(NotesOwner, VYXEDftFamilyOwnerAdapter)
+ public:
+  using VYXEDftFamilyOwnerAdapter::ManageRedrawGraph;
 
+ private:
   void Init() override {}
   const IID& GetVirtualNodeIID() override { return IID_VYXIDftFamilyOwner; }
 };
@@ -97,6 +100,25 @@ TEST_F(Family, AMemberLeavesWhenDeletedAndReturnsWhenThatIsUndone) {
   EXPECT_EQ(Members(), "N1 N2");
 }
 
+TEST_F(Family, OnlyItsFirstMemberComingOrItsLastGoingRedrawsTheTree) {
+  Members();
+  NotesOwner& owner = *VYXDictionary::FindKept<NotesOwner>(drawing_);
+  const struct {
+    int members;
+    unsigned char added;
+    Lines told;
+  } cases[] = {
+      {0, 0, {"redraw"}}, {0, 2, {}}, {1, 1, {"redraw"}}, {1, 2, {}}, {1, 0, {}}, {2, 1, {}},
+  };
+  int joined = 0;
+  for (const auto& c : cases) {
+    while (joined < c.members) Join(joined++ == 0 ? "N1" : "N2");
+    TakeTold();
+    EXPECT_EQ(owner.ManageRedrawGraph(c.added), S_OK);
+    EXPECT_EQ(TakeTold(), c.told) << c.members << " members, added " << int{c.added};
+  }
+}
+
 TEST_F(Family, AFeatureIsNotSortedPastAMemberThatIsNone) {
   struct Plain final : VYXIDftAggregatedObject {
     HRESULT AddToOwner(VYXBaseUnknown_var) override { return S_OK; }
@@ -120,12 +142,11 @@ TEST_F(Tree, IsRedrawnFromAnObjectDownToItsLeaves) {
 
   EXPECT_EQ(VYXJovSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(drawing_), S_OK);
   EXPECT_EQ(TakeTold(), (Lines{"drawing", "S1", "V", "S2"}));
-  VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(sheet_, false);
-  VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(sheet_, true);
-  EXPECT_EQ(TakeTold(), (Lines{"S1", "branch"}));
+  for (const unsigned char withChildren : {0, 1, 2}) VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(sheet_, withChildren);
+  EXPECT_EQ(TakeTold(), (Lines{"S1", "branch", "branch"}));
 
   EXPECT_EQ(VYXJovSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(subscriber_, false), E_UNEXPECTED);
+  EXPECT_EQ(VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(subscriber_, 0), E_UNEXPECTED);
   ExpectChecks({"NULL handler", "NULL handler"});
 }
 

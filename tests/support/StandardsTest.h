@@ -51,7 +51,7 @@ class StandardsTest : public DrawingTest {
     VYXIContainer_var container;
     VYXCreateApplicativeContainer(container.Out(), document_, "VYX2DLCont", IID_VYXIContainer, "VYXFeatCont",
                                   identifier);
-    VYXInit_var(container)->Init(true);
+    VYXInit_var(container)->Init(1);
     return container;
   }
 

@@ -294,9 +294,9 @@ TEST_F(ViewBehaviour, ACheckMarkTellsItsListenersAndIsLostWithTheView) {
 
   view->Uncheck();
   view->Check();
-  EXPECT_TRUE(view->IsChecked());
+  EXPECT_EQ(view->IsChecked(), 1);
   DeleteAndUndo(view);
-  EXPECT_FALSE(view->IsChecked());
+  EXPECT_EQ(view->IsChecked(), 0);
   history->RemoveDisplayHistoryListener(listener);
   view->Check();
   EXPECT_THAT(listener->senders, ElementsAre(view->GetImpl(), view->GetImpl()));

@@ -187,11 +187,14 @@ TEST_F(Links, ALinkBetweenViewsWithoutAnglesPlacesThemAndStartsAligned) {
   for (const int view : {1, 2})
     Feature(MakeUp(ViewNumber(view)))->Unset(VYXKeySetDraftCatalog::GetKeyViewMakeUpAngle());
   const VYXIJovViewPositioningLink_var link = Link(ViewNumber(2));
-  EXPECT_EQ(link->SetReferenceView(ViewNumber(1), Relative, 1), S_OK);
-  EXPECT_TRUE(IsAligned(link));
-  unsigned char orientation = 0;
-  EXPECT_EQ(link->GetOrientLinkMode(orientation), S_OK);
-  EXPECT_EQ(orientation, 1);
+  const struct { unsigned char given, linked; } orientations[] = {{2, 0}, {1, 1}};  // Only 1 links the orientation.
+  for (const auto& c : orientations) {
+    EXPECT_EQ(link->SetReferenceView(ViewNumber(1), Relative, c.given), S_OK);
+    EXPECT_TRUE(IsAligned(link));
+    unsigned char orientation = 2;
+    EXPECT_EQ(link->GetOrientLinkMode(orientation), S_OK);
+    EXPECT_EQ(orientation, c.linked) << int{c.given};
+  }
   Move(1, {5, 6});
   EXPECT_EQ(Origins(), "5 6, 105 6");
 }

@@ -24,7 +24,7 @@ void FillVisualisation(IUnknown* ditto);
 /// Puts copies of what the ditto shows into the target, and appends them to `copies`. The copies stand whenever it
 /// succeeds, also with S_FALSE, when some of them still depend on the detail (a failed check reports it). After a
 /// failure there are none, and nothing has changed.
-HRESULT _InternalExplode(const VYXBaseUnknown_var& target, const VYXI2DDitto_var& ditto, bool withDeletion,
+HRESULT _InternalExplode(const VYXBaseUnknown_var& target, const VYXI2DDitto_var& ditto, unsigned char withDeletion,
                          List& copies);
 /// Pastes the sources under the target, and gives the copies that stayed.
 List _CCPList(const VYXISpecObject_var& target, const List& sources);

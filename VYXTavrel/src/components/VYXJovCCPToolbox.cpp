@@ -66,7 +66,7 @@ HRESULT VYXJovCCPToolbox::IsFormatNative(VYXBaseUnknown* object, const VYXFormat
 
 HRESULT VYXJovCCPToolbox::IsTemplateCloningModeOn() { return templateCloningMode ? S_OK : S_FALSE; }
 
-HRESULT VYXJovCCPToolbox::SetTemplateCloningModeOnOff(bool on) {
-  templateCloningMode = on;
+HRESULT VYXJovCCPToolbox::SetTemplateCloningModeOnOff(unsigned char on) {
+  templateCloningMode = on != 0;
   return S_OK;
 }

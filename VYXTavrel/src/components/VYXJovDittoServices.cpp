@@ -72,9 +72,9 @@ VYXI2DDetail_var dittos::DetailOf(const VYXI2DDitto_var& ditto) {
 }
 
 HRESULT dittos::CheckNesting(const VYXI2DDetail_var& host, const VYXI2DDetail_var& detail) {
-  bool cycle = false;
+  unsigned char cycle = 0;
   if (host) VYX_REQUIRE_OK(VYXJovDittoServices::VYXCheckForDetailCycle(host, detail, &cycle));
-  return cycle ? E_FAIL : S_OK;
+  return cycle != 0 ? E_FAIL : S_OK;
 }
 
 void dittos::SuspendVisualisation(IUnknown* ditto) {
@@ -122,9 +122,9 @@ HRESULT VYXJovDittoServices::CreateDitto(VYXISketch* sketch, VYXBaseUnknown* sou
   return S_OK;
 }
 
-HRESULT VYXJovDittoServices::VYXCheckForDetailCycle(VYXI2DDetail* host, VYXI2DDetail* content, bool* cycle) {
+HRESULT VYXJovDittoServices::VYXCheckForDetailCycle(VYXI2DDetail* host, VYXI2DDetail* content, unsigned char* cycle) {
   if (host == nullptr || content == nullptr || cycle == nullptr) return E_INVALIDARG;
-  *cycle = false;
+  *cycle = 0;
 
   // Each detail is looked into once, so the walk also ends on a cycle that a file holds.
   std::unordered_set<const VYXBaseUnknown*> seen{content->GetImpl()};
@@ -139,7 +139,7 @@ HRESULT VYXJovDittoServices::VYXCheckForDetailCycle(VYXI2DDetail* host, VYXI2DDe
       if (detail && seen.insert(detail->GetImpl()).second) waiting.push_back(detail);
     }
   }
-  *cycle = seen.contains(host->GetImpl());
+  *cycle = seen.contains(host->GetImpl()) ? 1 : 0;
   return S_OK;
 }
 
@@ -169,8 +169,8 @@ HRESULT VYXJovDittoServices::SetPosition(VYXI2DDitto* ditto, double x, double y,
   return S_OK;
 }
 
-HRESULT VYXJovDittoServices::IsGeomCompatibleModel(IUnknown*, IUnknown*, bool& compatible) {
-  compatible = true;
+HRESULT VYXJovDittoServices::IsGeomCompatibleModel(IUnknown*, IUnknown*, unsigned char& compatible) {
+  compatible = 1;
   return S_OK;
 }
 
@@ -234,11 +234,11 @@ HRESULT VYXJovDittoServices::BecomeModifiable(VYXBaseUnknown* text, bool synchro
   return S_OK;
 }
 
-HRESULT VYXJovDittoServices::IsModifiable(VYXBaseUnknown* object, bool& modifiable) {
-  modifiable = false;
+HRESULT VYXJovDittoServices::IsModifiable(VYXBaseUnknown* object, unsigned char& modifiable) {
+  modifiable = 0;
   if (object == nullptr) return E_INVALIDARG;
   const HRESULT found = VYXKzoFeatureServices::IsObjectInAttribute(object, VYXISketch::kModifiableElements);
-  modifiable = found == S_OK;
+  modifiable = found == S_OK ? 1 : 0;
   return FAILED(found) ? E_FAIL : S_OK;
 }
 
@@ -270,4 +270,7 @@ HRESULT VYXJovDittoServices::RefreshDittosVisu(VYXI2DDetail* detail, RefreshMode
   return S_OK;
 }
 
-bool VYXJovDittoServices::IsInsideRefreshDittosVisu() { return VYX_FAIL("methode deprecated, ne plus utiliser."); }
+unsigned char VYXJovDittoServices::IsInsideRefreshDittosVisu() {
+  VYX_FAIL("methode deprecated, ne plus utiliser.");
+  return 0;
+}

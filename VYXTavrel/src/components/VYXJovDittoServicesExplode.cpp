@@ -221,19 +221,19 @@ List dittos::_CCPList(const VYXISpecObject_var& target, const List& sources) {
   return pasted;
 }
 
-HRESULT dittos::_InternalExplode(const VYXBaseUnknown_var& target, const VYXI2DDitto_var& ditto, bool withDeletion,
-                                 List& copies) {
+HRESULT dittos::_InternalExplode(const VYXBaseUnknown_var& target, const VYXI2DDitto_var& ditto,
+                                 unsigned char withDeletion, List& copies) {
   VYX_TRACE_SCOPE(trace, "Internal Explode");
   const VYXScopedValue running(explodeStatus, S_OK);
   const HRESULT result = _ReplaceDittoByElems(target, ditto, {}, copies);
   if (const VYXISketchEditor_var editor{target}) {
     VYX_CHECK_MSG(SUCCEEDED(editor->SaveCurrentEdition()), "error in save edition");
   }
-  if (withDeletion && SUCCEEDED(result)) VYXDftModelToolbox::DeleteSpec(ditto);
+  if (withDeletion != 0 && SUCCEEDED(result)) VYXDftModelToolbox::DeleteSpec(ditto);
   return result;
 }
 
-HRESULT VYXJovDittoServices::Explode(VYXI2DDitto* ditto, bool withDeletion, VYXIUnknownList* copies) {
+HRESULT VYXJovDittoServices::Explode(VYXI2DDitto* ditto, unsigned char withDeletion, VYXIUnknownList* copies) {
   VYX_TRACE_SCOPE(trace, "VYXJovDittoServices::Explode");
   VYX_TRACE_LINE(trace, "%siDitto %s iWithDeletion=%d\n", __VYXJovAliasName(ditto), withDeletion);
   VYX_REQUIRE_POINTER(ditto);

@@ -70,7 +70,7 @@ HRESULT ExplodeNestedDittos(const VYXISpecObject_var& original, const VYXISpecOb
   _CheckAndCleanRefLinkList(List(DescendantsOf(copy, IID_VYXISpecObject)));
   for (const VYXISpecObject_var& ditto : DescendantsOf(original, IID_VYXI2DDitto)) {
     List copies;
-    VYX_REQUIRE_OK(_InternalExplode(copy, ditto, false, copies));
+    VYX_REQUIRE_OK(_InternalExplode(copy, ditto, 0, copies));
   }
   return S_OK;
 }
@@ -78,7 +78,7 @@ HRESULT ExplodeNestedDittos(const VYXISpecObject_var& original, const VYXISpecOb
 HRESULT RepointDittos(const VYXISpecObject_var& from, const VYXISpecObject_var& to) {
   bool all = true;
   for (const VYXI2DDitto_var ditto : VYXSpecObjServices::ListInstances(from)) {
-    if (ditto) all &= SUCCEEDED(VYXJovDittoServices::ReplaceDetail(ditto, to, false, true, true, false));
+    if (ditto) all &= SUCCEEDED(VYXJovDittoServices::ReplaceDetail(ditto, to, 0, 1, 1, 0));
   }
   VYX_REQUIRE(all);
   return S_OK;
@@ -161,8 +161,9 @@ HRESULT VYXJovDittoServices::Exposes(VYXI2DDetail* detail, const IID& iid, IUnkn
   return VYXQueryInto(copy, iid, exposed);
 }
 
-HRESULT VYXJovDittoServices::ReplaceDetail(IUnknown* ditto, IUnknown* newDetail, bool holdVisualisation,
-                                           bool keepModifiableTexts, bool synchronize, bool deleteOldDetail) {
+HRESULT VYXJovDittoServices::ReplaceDetail(IUnknown* ditto, IUnknown* newDetail, unsigned char holdVisualisation,
+                                           unsigned char keepModifiableTexts, unsigned char synchronize,
+                                           unsigned char deleteOldDetail) {
   VYX_REQUIRE_POINTER(ditto && newDetail, E_INVALIDARG);
   const VYXIDrwEltInView_var element(ditto);
   VYX_REQUIRE_HANDLE(element);
@@ -185,17 +186,17 @@ HRESULT VYXJovDittoServices::ReplaceDetail(IUnknown* ditto, IUnknown* newDetail,
   // A ditto that holds its events already is resumed by whoever held it.
   const VYXISktEventsHolder_var holder(ditto);
   const bool wasHolding = VYX_CHECK_THAT(holder, "IsHolding Not Possible") && holder->IsHolding() == S_OK;
-  if (holdVisualisation) SuspendVisualisation(ditto);
+  if (holdVisualisation != 0) SuspendVisualisation(ditto);
   const VYXScopeExit resume([&] {
-    if (!holdVisualisation || wasHolding) return;
+    if (holdVisualisation == 0 || wasHolding) return;
     _ResumeSketchEvents(ditto);
     if (view) FillVisualisation(ditto);
   });
 
   VYX_REQUIRE_OK(VYXSpecObjServices::PlugInstanceToReference(ditto, detail));
-  keepModifiableTexts ? _PlugModifiableTexts(ditto, detail) : _DeleteModifiableChildren(ditto);
-  if (synchronize) VYXSpecSmartSynchro(ditto);
-  if (deleteOldDetail) DeleteIfOrphan(oldDetail);
+  keepModifiableTexts != 0 ? _PlugModifiableTexts(ditto, detail) : _DeleteModifiableChildren(ditto);
+  if (synchronize != 0) VYXSpecSmartSynchro(ditto);
+  if (deleteOldDetail != 0) DeleteIfOrphan(oldDetail);
   return S_OK;
 }
 

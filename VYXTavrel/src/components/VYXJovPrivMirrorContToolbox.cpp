@@ -43,6 +43,6 @@ HRESULT VYXJovPrivMirrorContToolbox::CleanMirrorConts(const VYXBaseUnknown_var& 
   });
 }
 
-void VYXJovPrivMirrorContToolbox::SetCheckRepMode(bool on) { checkRepMode = on; }
+void VYXJovPrivMirrorContToolbox::SetCheckRepMode(unsigned char on) { checkRepMode = on != 0; }
 
 HRESULT VYXJovPrivMirrorContToolbox::IsCheckRepModeOn() { return checkRepMode ? S_OK : S_FALSE; }

@@ -196,17 +196,17 @@ void VYXKzoDetailServices::DeActivateLightWeightMode() {
   ownedFormats.clear();
 }
 
-bool VYXKzoDetailServices::IsLightWeightModeActivated() { return lightWeightMode; }
+unsigned char VYXKzoDetailServices::IsLightWeightModeActivated() { return lightWeightMode ? 1 : 0; }
 
-HRESULT VYXKzoDetailServices::CleanForLightWeightMode(const VYXBaseUnknown_var& object, bool& mirrorsRemoved) {
-  mirrorsRemoved = false;
+HRESULT VYXKzoDetailServices::CleanForLightWeightMode(const VYXBaseUnknown_var& object, unsigned char& mirrorsRemoved) {
+  mirrorsRemoved = 0;
   VYX_REQUIRE_HANDLE(VYXAnswers(object, IID_VYXILinkableObject));
   auto* context = _GetCopyContext<VYXKzoSheetPrivCopyContext>(object);
   if (context == nullptr) return E_FAIL;
 
   if (const VYXISheet_var sheet{context->GetPrivateSheet(object)}) _PurgePrivateSheet(sheet, *context);
   VYXJovPrivMirrorContToolbox::CleanOrphanLocalRefs(object);
-  mirrorsRemoved = VYXJovPrivMirrorContToolbox::CleanMirrorConts(object) == S_OK;
+  mirrorsRemoved = VYXJovPrivMirrorContToolbox::CleanMirrorConts(object) == S_OK ? 1 : 0;
   return S_OK;
 }
 

@@ -11,7 +11,7 @@
 /// A node that is redrawn through its feature's redraw event.
 class FeatureRedrawNode : public VYXWyvRedrawNodeAdapter {
  public:
-  HRESULT Redraw() override { return VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(this, false); }
+  HRESULT Redraw() override { return VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(this, 0); }
 };
 
 class VYXJovLayoutExtIRedrawNode final : public FeatureRedrawNode {

@@ -2,13 +2,13 @@
 
 VYXListValVYXISpecObject_var MoveAround(const VYXListValVYXISpecObject_var& children,
                                         const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                                        bool after) {
+                                        unsigned char after) {
   VYXListValVYXISpecObject_var order;
   for (const VYXISpecObject_var& child : children) {
     if (moved.Contains(child)) continue;
-    if (child == target && !after) order.AppendAll(moved);
+    if (child == target && after == 0) order.AppendAll(moved);
     order.Append(child);
-    if (child == target && after) order.AppendAll(moved);
+    if (child == target && after != 0) order.AppendAll(moved);
   }
   return order;
 }

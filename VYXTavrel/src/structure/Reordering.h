@@ -4,10 +4,11 @@
 
 #include <VYXIDftReorder.h>
 
-/// The children, with the moved ones taken out and put, in their own order, just before or after the target.
+/// The children, with the moved ones taken out and put, in their own order, just after the target when `after` is
+/// non-zero, or else just before it.
 VYXListValVYXISpecObject_var MoveAround(const VYXListValVYXISpecObject_var& children,
                                         const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                                        bool after);
+                                        unsigned char after);
 
 /// S_OK when there is something to move and the target is another object, which that owner reorders; otherwise S_FALSE.
 HRESULT ValidateTarget(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,

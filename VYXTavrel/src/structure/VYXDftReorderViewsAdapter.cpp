@@ -24,7 +24,7 @@ HRESULT VYXDftReorderViewsAdapter::GetSpecsTreeOrderedChildren(VYXListValVYXISpe
 }
 
 HRESULT VYXDftReorderViewsAdapter::ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved,
-                                                        const VYXBaseUnknown_var& target, bool after) {
+                                                        const VYXBaseUnknown_var& target, unsigned char after) {
   VYX_REQUIRE_HANDLE(target);
   const VYXISheet_var sheet(this);
   VYX_REQUIRE_HANDLE(sheet);
@@ -42,7 +42,7 @@ HRESULT VYXDftReorderViewsAdapter::ValidateObjectsOrder(const VYXListValVYXISpec
 }
 
 HRESULT VYXDftReorderViewsAdapter::ReorderObjects(const VYXListValVYXISpecObject_var& moved,
-                                                  const VYXBaseUnknown_var& target, bool after) {
+                                                  const VYXBaseUnknown_var& target, unsigned char after) {
   VYX_REQUIRE_THAT(ValidateObjectsOrder(moved, target, after) == S_OK, "Objects are not valid for reordering", E_FAIL);
   VYXListValVYXISpecObject_var order;
   VYX_REQUIRE_OK(ComputeNewViewOrder(moved, target, after, order));
@@ -53,7 +53,7 @@ HRESULT VYXDftReorderViewsAdapter::ReorderObjects(const VYXListValVYXISpecObject
 }
 
 HRESULT VYXDftReorderViewsAdapter::ReorderViewsAndSections(const VYXListValVYXISpecObject_var& moved,
-                                                           const VYXBaseUnknown_var& target, bool after,
+                                                           const VYXBaseUnknown_var& target, unsigned char after,
                                                            VYXListValVYXISpecObject_var& order) {
   VYX_REQUIRE_HANDLE(target);
   VYX_REQUIRE(order.IsEmpty());

@@ -37,6 +37,6 @@ HRESULT VYXDrwCreateDraftingStructure::GetOrCreateDrawingContainer(VYXIContainer
   const VYXInit_var init(found);
   *container = found.Detach();
   VYX_REQUIRE_HANDLE(init);
-  init->Init(true);
+  init->Init(1);
   return S_OK;
 }

@@ -14,6 +14,10 @@ namespace {
 
 VYXTrace trace("DFTOWNER", "traces for owner cache infrastructure");
 
+/// The values of the flag of ManageRedrawGraph.
+constexpr unsigned char kRemoved = 0;
+constexpr unsigned char kAdded = 1;
+
 /// Where a feature goes among the members for them to stay in the order of their creation.
 int PositionByAge(const VYXListValVYXBaseUnknown_var& members, const VYXISpecObject_var& feature) {
   const unsigned identifier = VYXGetUniqueIdentifier(feature);
@@ -41,7 +45,7 @@ HRESULT VYXEDftFamilyOwnerAdapter::Append(const VYXBaseUnknown_var& object) {
 
   const VYXISpecObject_var feature(object);
   members_.InsertAt(feature ? PositionByAge(members_, feature) : GetInsertionIndex(members_, object), object);
-  if (CheckValidityOwner() == S_OK) ManageRedrawGraph(true);
+  if (CheckValidityOwner() == S_OK) ManageRedrawGraph(kAdded);
   return S_OK;
 }
 
@@ -51,7 +55,7 @@ HRESULT VYXEDftFamilyOwnerAdapter::Remove(const VYXBaseUnknown_var& object) {
   VYX_REQUIRE_HANDLE(object);
   VYX_TRACE_LINE(trace, "%sRemoving %s(%#x)\n", __VYXJovAliasName(object), object);
   members_.RemoveValue(object);
-  if (CheckValidityOwner() == S_OK) ManageRedrawGraph(false);
+  if (CheckValidityOwner() == S_OK) ManageRedrawGraph(kRemoved);
   return S_OK;
 }
 
@@ -64,9 +68,11 @@ VYXListValVYXBaseUnknown_var VYXEDftFamilyOwnerAdapter::GetListAggregatedObject(
   return members_;
 }
 
-HRESULT VYXEDftFamilyOwnerAdapter::ManageRedrawGraph(bool added) { return ManageRedrawGraphHelper(this, added); }
+HRESULT VYXEDftFamilyOwnerAdapter::ManageRedrawGraph(unsigned char added) {
+  return ManageRedrawGraphHelper(this, added);
+}
 
-HRESULT VYXEDftFamilyOwnerAdapter::ManageRedrawGraphHelper(VYXBaseUnknown_var owner, bool added) {
+HRESULT VYXEDftFamilyOwnerAdapter::ManageRedrawGraphHelper(VYXBaseUnknown_var owner, unsigned char added) {
   const IID& family = GetVirtualNodeIID();
   const VYXIDftVirtualNodeManager_var nodes(owner);
   VYX_REQUIRE_HANDLE(nodes);
@@ -76,7 +82,8 @@ HRESULT VYXEDftFamilyOwnerAdapter::ManageRedrawGraphHelper(VYXBaseUnknown_var ow
   VYX_REQUIRE_POINTER(node);
 
   // The tree shows the node only while it has objects.
-  const bool appearsOrDisappears = node->GetObjects().Size() == (added ? 1 : 0);
+  const int objects = node->GetObjects().Size();
+  const bool appearsOrDisappears = (added == kAdded && objects == 1) || (added == kRemoved && objects == 0);
   if (!appearsOrDisappears) return S_OK;
   const VYXIRedrawEvent_var redraw(owner);
   VYX_REQUIRE_HANDLE(redraw);

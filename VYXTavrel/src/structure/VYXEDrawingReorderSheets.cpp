@@ -7,12 +7,14 @@
 class VYXEDrawingReorderSheets final : public VYXBaseUnknown {
   VYX_CLASS(VYXEDrawingReorderSheets, VYXBaseUnknown)
  public:
-  HRESULT ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, bool after);
-  HRESULT ReorderObjects(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, bool after);
+  HRESULT ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
+                               unsigned char after);
+  HRESULT ReorderObjects(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
+                         unsigned char after);
   HRESULT GetSpecsTreeOrderedChildren(VYXListValVYXISpecObject_var& children);
 
  private:
-  HRESULT ComputeOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, bool after,
+  HRESULT ComputeOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, unsigned char after,
                        VYXListValVYXISpecObject_var& order);
 };
 
@@ -21,7 +23,7 @@ VYX_BIND_TIE(VYXIDftReorderDesignSheets, VYXEDrawingReorderSheets);
 VYX_BIND_TIE(VYXIDftReorderDetailSheets, VYXEDrawingReorderSheets);
 
 HRESULT VYXEDrawingReorderSheets::ComputeOrder(const VYXListValVYXISpecObject_var& moved,
-                                               const VYXBaseUnknown_var& target, bool after,
+                                               const VYXBaseUnknown_var& target, unsigned char after,
                                                VYXListValVYXISpecObject_var& order) {
   VYXListValVYXISpecObject_var sheets;
   VYX_REQUIRE(VYXDftReorderToolbox::GetSortedSheetsList(VYXIDrawing_var(this), sheets) != 0);
@@ -31,7 +33,7 @@ HRESULT VYXEDrawingReorderSheets::ComputeOrder(const VYXListValVYXISpecObject_va
 }
 
 HRESULT VYXEDrawingReorderSheets::ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved,
-                                                       const VYXBaseUnknown_var& target, bool after) {
+                                                       const VYXBaseUnknown_var& target, unsigned char after) {
   VYX_REQUIRE_HANDLE(target);
   const VYXIDrawing_var drawing(this);
   VYX_REQUIRE_HANDLE(drawing);
@@ -47,7 +49,7 @@ HRESULT VYXEDrawingReorderSheets::ValidateObjectsOrder(const VYXListValVYXISpecO
 }
 
 HRESULT VYXEDrawingReorderSheets::ReorderObjects(const VYXListValVYXISpecObject_var& moved,
-                                                 const VYXBaseUnknown_var& target, bool after) {
+                                                 const VYXBaseUnknown_var& target, unsigned char after) {
   VYX_REQUIRE_THAT(ValidateObjectsOrder(moved, target, after) == S_OK, "Objects are not valid for reordering", E_FAIL);
   VYXListValVYXISpecObject_var order;
   VYX_REQUIRE_OK(ComputeOrder(moved, target, after, order));

@@ -46,7 +46,7 @@ VYXTrace trace("DI_INITCONT", "Drafting Infra Traces for container initializatio
 
 int CountSubContainers(const VYXIContainer& container) { return container.CountMembersHere(IID_VYXIContainer); }
 
-HRESULT InitSubContainer(IUnknown* container, bool DestroyExistingData) {
+HRESULT InitSubContainer(IUnknown* container, unsigned char DestroyExistingData) {
   VYX_REQUIRE_POINTER(container);
   const VYXInit_var init(container);
   if (!init) return S_FALSE;
@@ -125,7 +125,7 @@ HRESULT RestoreFeature(const VYXBaseUnknown_var& feature) {
 
 // Start-up.
 
-void VYXExtInitDrwContAdapter::Init(bool DestroyExistingData) {
+void VYXExtInitDrwContAdapter::Init(unsigned char DestroyExistingData) {
   VYX_TRACE_SCOPE(trace, "VYXExtInitDrwContAdapter::Init", " %s [%#x] DestroyExistingData=[%d]\n",
                   __VYXJovAliasName(this), GetImpl(), DestroyExistingData);
   const VYXIContainer_var container(this);
@@ -147,10 +147,10 @@ void VYXExtInitDrwContAdapter::Init(bool DestroyExistingData) {
   if (prepared) {
     for (const VYXBaseUnknown_var& subContainer : subContainers) {
       VYX_TRACE_SCOPE(trace, "Calling Init(FALSE) for sub container", " %s [%#x]\n", subContainer->IsA(), subContainer);
-      InitSubContainer(subContainer, false);
+      InitSubContainer(subContainer, 0);
     }
     if (!isCreationTime) {
-      MigrateLocalRefData(DestroyExistingData, 0);
+      MigrateLocalRefData(DestroyExistingData != 0, 0);
       InitLocalRef();
     }
   }

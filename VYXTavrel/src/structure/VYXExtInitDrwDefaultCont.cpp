@@ -7,7 +7,7 @@
 class VYXExtInitDrwDefaultCont final : public VYXBaseUnknown {
   VYX_CLASS(VYXExtInitDrwDefaultCont, VYXBaseUnknown)
  public:
-  void Init(bool) { VYXHuxValueServices::ForceDictionaryInit(); }
+  void Init(unsigned char) { VYXHuxValueServices::ForceDictionaryInit(); }
   VYXBaseUnknown_var GetRootContainer(const IID& iid);
 
   HRESULT ExecuteBeforeLoad(VYXDocument*) { return S_OK; }

@@ -9,11 +9,11 @@ HRESULT VYXJovSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(IUnknown* object
   return node->RedrawFromCurrentToLeaf();
 }
 
-HRESULT VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(IUnknown* object, const bool& withChildren) {
+HRESULT VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(IUnknown* object, const unsigned char& withChildren) {
   VYX_REQUIRE_POINTER(object);
   const VYXIRedrawEvent_var item(object);
   VYX_REQUIRE_HANDLE(item);
-  if (withChildren) {
+  if (withChildren != 0) {
     item->RedrawBranch();
   } else {
     item->Redraw();

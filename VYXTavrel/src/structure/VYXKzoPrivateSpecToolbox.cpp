@@ -56,12 +56,12 @@ int VYXKzoPrivateSpecToolbox::GetUselessDFTContainers(IUnknown* object, VYXListV
   return ListContainers(object, false, containers);
 }
 
-bool VYXKzoPrivateSpecToolbox::IsADftHBQContainer(VYXIContainer* container) {
-  VYX_REQUIRE_HANDLE(VYXAnswers(container, IID_VYXILinkableObject), false);
-  if (!VYXIsOfType(container, "VYXDrwCont")) return false;
+unsigned char VYXKzoPrivateSpecToolbox::IsADftHBQContainer(VYXIContainer* container) {
+  VYX_REQUIRE_HANDLE(VYXAnswers(container, IID_VYXILinkableObject), 0);
+  if (!VYXIsOfType(container, "VYXDrwCont")) return 0;
   const VYXDocument* document = RequireDocumentOf(container);
   constexpr const char* k3DDocuments[] = {"VYXPart", "VYXProduct", "VYXData", "VYXProcess"};
-  return std::ranges::any_of(k3DDocuments, [&](const char* kind) { return VYXIsOfType(document, kind); });
+  return std::ranges::any_of(k3DDocuments, [&](const char* kind) { return VYXIsOfType(document, kind); }) ? 1 : 0;
 }
 
 VYXIHuxParm_var VYXKzoPrivateSpecToolbox::GetAttrAsLiteral(VYXBaseUnknown* object, const char* attributeName) {
@@ -82,18 +82,18 @@ HRESULT VYXKzoPrivateSpecToolbox::GetCreationViewType(IUnknown* view, VYXDrwView
   return S_OK;
 }
 
-bool VYXKzoPrivateSpecToolbox::IsVYXBackData(IUnknown* object) {
-  VYX_REQUIRE_POINTER(object, false);
-  return VYXDataAdministration::IsWritingBack();
+unsigned char VYXKzoPrivateSpecToolbox::IsVYXBackData(IUnknown* object) {
+  VYX_REQUIRE_POINTER(object, 0);
+  return VYXDataAdministration::IsWritingBack() ? 1 : 0;
 }
 
-bool VYXKzoPrivateSpecToolbox::IsOnCloseContext(VYXBaseUnknown* object) {
+unsigned char VYXKzoPrivateSpecToolbox::IsOnCloseContext(VYXBaseUnknown* object) {
   const VYXISpecObject_var feature(object);
-  VYX_REQUIRE_HANDLE(feature, false);
+  VYX_REQUIRE_HANDLE(feature, 0);
   const VYXIContainer_var container = feature->GetFeatContainer();
-  VYX_REQUIRE_HANDLE(container, false);
+  VYX_REQUIRE_HANDLE(container, 0);
   const HRESULT closing = VYXIsContainerBeingClosed(container);
-  return VYX_CHECK_OK(closing) && closing == S_OK;
+  return VYX_CHECK_OK(closing) && closing == S_OK ? 1 : 0;
 }
 
 HRESULT VYXKzoPrivateSpecToolbox::ListComponents(IUnknown* object, const char* interfaceName,

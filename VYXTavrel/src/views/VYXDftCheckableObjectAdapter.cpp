@@ -30,12 +30,12 @@ VYXDftCheckableObjectAdapter::VYXDftCheckableObjectAdapter() = default;
 VYXDftCheckableObjectAdapter::~VYXDftCheckableObjectAdapter() = default;
 
 void VYXDftCheckableObjectAdapter::Check() {
-  checked_ = true;
+  checked_ = 1;
   InvokeDisplayHistoryModified();
 }
 
 void VYXDftCheckableObjectAdapter::Uncheck() {
-  checked_ = false;
+  checked_ = 0;
   InvokeDisplayHistoryModified();
 }
 
@@ -53,7 +53,7 @@ HRESULT VYXDftCheckableObjectAdapter::RemoveDisplayHistoryListener(VYXBaseUnknow
 
 HRESULT VYXDftCheckableObjectAdapter::ChangeComponentState(ComponentState, ComponentState,
                                                            const VYXSysChangeComponentStateContext*) {
-  checked_ = false;
+  checked_ = 0;
   return S_OK;
 }
 

@@ -243,7 +243,7 @@ HRESULT VYXExtILinkPositionAdapter::UpdateInfoViewLink(const VYXBaseUnknown_var&
   if (const VYXIDftViewMakeUpOwner_var owner(reference); !positioning && owner) positioning = owner->GetViewMakeUp();
   VYX_REQUIRE_HANDLE(positioning);
 
-  if (ProfileDefExist()) {
+  if (ProfileDefExist() != 0) {
     VYX_PROPAGATE(LinkByProfile(reference, positioning, type, orientation));
   } else if (type != Relative && !IsProjectionView(this)) {
     return LinkByFoldLine(reference, positioning, type, orientation);
@@ -384,7 +384,7 @@ HRESULT VYXExtILinkPositionAdapter::DoComputeDeAlignment(VYXIHuxRelation*) { ret
 
 VYXBaseUnknown_var VYXExtILinkPositionAdapter::RetrieveRefViewPlane(VYXBaseUnknown_var) { return nullptr; }
 
-bool VYXExtILinkPositionAdapter::ProfileDefExist() { return false; }
+unsigned char VYXExtILinkPositionAdapter::ProfileDefExist() { return 0; }
 
 HRESULT VYXExtILinkPositionAdapter::GetFirstProfilePointsAndPlane(VYXMathPoint2D&, VYXMathPoint2D&, VYXMathPlane&) {
   return S_OK;

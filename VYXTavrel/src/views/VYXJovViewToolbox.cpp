@@ -185,10 +185,10 @@ HRESULT VYXJovViewToolbox::GetViewNameValueFromStandard(VYXBaseUnknown* object, 
   return S_OK;
 }
 
-bool VYXJovViewToolbox::IsOldViewNameAskedInRecord() {
-  static const bool asked = [] {
+unsigned char VYXJovViewToolbox::IsOldViewNameAskedInRecord() {
+  static const unsigned char asked = [] {
     const VYXRecord* record = VYXRecord::GetMain();
-    return record != nullptr && record->IsReplay() && record->GetSoftwareRecordLevel("OldViewName") == 1;
+    return record != nullptr && record->IsReplay() && record->GetSoftwareRecordLevel("OldViewName") == 1 ? 1 : 0;
   }();
   return asked;
 }

@@ -48,7 +48,7 @@ HRESULT BringDetail(const VYXI2DDitto_var& ditto) {
   VYXI2DDetail_var copy;
   VYX_PROPAGATE(VYXKzoDetailServices::CopyExternalDetail(detail, VYXSpecGetFirstObject(drafting, IID_VYXISpecObject),
                                                          IID_VYXI2DDetail, copy.Out()));
-  return VYXJovDittoServices::ReplaceDetail(ditto, copy, false, true, true, false);
+  return VYXJovDittoServices::ReplaceDetail(ditto, copy, 0, 1, 1, 0);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ VYX_BIND_BOA_IF(VYXICutAndPastable, AppDittoCCP, VYXIsDitto);
 class AppMirrorInit final : public VYXInit {
   VYX_CLASS(AppMirrorInit, VYXInit)
  public:
-  void Init(bool) override {
+  void Init(unsigned char) override {
     const VYXIContainer_var mirror(this);
     if (VYXJovMirrorContToolbox::CheckInternalStructure(mirror) == S_FALSE) {
       VYXJovMirrorContToolbox::CreateInternalStructure(mirror);

@@ -23,9 +23,9 @@ bool WouldContainItself(const VYXI2DDetail_var& host, const VYXBaseUnknown_var& 
   VYXJovProtectedServices::GetAllChildrenLike(copy, VYXI2DDitto::ClassName(), dittos);
   return std::ranges::any_of(dittos, [&](const VYXI2DDitto_var& ditto) {
     VYXI2DDetail_var detail;
-    bool cycle = false;
+    unsigned char cycle = 0;
     if (ditto) ditto->GetDetail(IID_VYXI2DDetail, detail.Out());
-    return SUCCEEDED(VYXJovDittoServices::VYXCheckForDetailCycle(host, detail, &cycle)) && cycle;
+    return SUCCEEDED(VYXJovDittoServices::VYXCheckForDetailCycle(host, detail, &cycle)) && cycle != 0;
   });
 }
 

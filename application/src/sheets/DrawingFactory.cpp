@@ -67,7 +67,7 @@ VYXIDrawing_var VYXDraftingSession::NewLayout(const VYXUnicodeString& standard) 
   VYXIContainer_var container;
   VYX_REQUIRE_OK(VYXCreateApplicativeContainer(container.Out(), part, kType, IID_VYXIContainer, "VYXFeatCont", kType),
                  nullptr);
-  VYXInit_var(container)->Init(true);
+  VYXInit_var(container)->Init(1);
   return KeepOrClose(container, CreateLayout(container, standard));
 }
 

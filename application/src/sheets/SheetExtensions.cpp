@@ -65,8 +65,8 @@ VYX_BIND_BOA(VYXIDftSheetViews, SheetViews);
 class ReorderViews final : public VYXDftReorderViewsAdapter {
   VYX_CLASS(ReorderViews, VYXDftReorderViewsAdapter)
  public:
-  HRESULT ComputeNewViewOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target, bool after,
-                              VYXListValVYXISpecObject_var& order) override {
+  HRESULT ComputeNewViewOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
+                              unsigned char after, VYXListValVYXISpecObject_var& order) override {
     return ReorderViewsAndSections(moved, target, after, order);
   }
 };

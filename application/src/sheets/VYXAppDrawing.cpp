@@ -37,5 +37,5 @@ void VYXAppDrawing::DoAfterCurrentSheetUpdate() {
 
 void VYXAppDrawing::DoSetAlias(const VYXUnicodeString& alias) {
   VYXSpecObjectExt::SetAlias(alias);
-  VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(this, false);
+  VYXJovSpecsTreeToolbox::RedrawSpecsTreeItem(this, 0);
 }

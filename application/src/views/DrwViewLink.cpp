@@ -15,7 +15,7 @@ class DrwViewLink : public VYXExtILinkPositionAdapter {
   HRESULT LinkWith(const VYXIJovViewPositioningLink_var& reference, VYXMathVector2D offset, double angle, int type,
                    unsigned char orientation) override {
     VYX_PROPAGATE(VYXExtILinkPositionAdapter::LinkWith(reference, offset, angle, type, orientation));
-    const bool byFoldLine = type != static_cast<int>(VYXDftViewLinkType::Relative) && !ProfileDefExist();
+    const bool byFoldLine = type != static_cast<int>(VYXDftViewLinkType::Relative) && ProfileDefExist() == 0;
     if (!byFoldLine || angle != 0.0 || orientation != kOriented) return S_OK;
     return VYXIDftViewPositioning_var(this)->SetAngle(VYXIDftViewPositioning_var(reference)->GetAngle());
   }
@@ -33,7 +33,7 @@ VYX_BIND_BOA(VYXIJovViewPositioningLink, DrwViewLink);
 class DrwSectionLink final : public DrwViewLink {
   VYX_CLASS(DrwSectionLink, DrwViewLink)
 
-  bool ProfileDefExist() override { return FeatureOf(this)->GetListSize(keys.profilePoints) != 0; }
+  unsigned char ProfileDefExist() override { return FeatureOf(this)->GetListSize(keys.profilePoints) != 0 ? 1 : 0; }
 
   HRESULT GetFirstProfilePointsAndPlane(VYXMathPoint2D& first, VYXMathPoint2D& second, VYXMathPlane& plane) override {
     const VYXISpecObject_var section = FeatureOf(this);

@@ -64,7 +64,7 @@ HRESULT LocalReferenceFactory::CopyAsLocalReference(const VYXUnicodeString& iden
   VYX_PROPAGATE(GetOrCreate(identifier, references));
   const VYXIContainer_var container =
       VYXIFactoryOfContainers_var(references)->CreateContainer(containerType, Container::kFeatureContainerType);
-  if (const VYXInit_var init{container}) init->Init(true);
+  if (const VYXInit_var init{container}) init->Init(1);
 
   Copy copies({original}, container, nullptr);
   if (copies.Roots().empty()) return E_FAIL;

@@ -9,13 +9,14 @@ VYX_DECLARE_INTERFACE(VYXInit);
 class VYXInit : public VYXBaseUnknown {
   VYX_INTERFACE(VYXInit)
  public:
-  virtual void Init(bool DestroyExistingData) = 0;
+  /// `DestroyExistingData` is 1 for a container that has just been created, and 0 for one that was read.
+  virtual void Init(unsigned char DestroyExistingData) = 0;
   /// The root container of the document as that interface, or null.
   virtual VYXBaseUnknown_var GetRootContainer(const IID& iid) = 0;
 };
 
 template <class C>
 struct TIE_VYXInit final : VYXTie<VYXInit, C> {
-  void Init(bool DestroyExistingData) override { this->Tied().Init(DestroyExistingData); }
+  void Init(unsigned char DestroyExistingData) override { this->Tied().Init(DestroyExistingData); }
   VYXBaseUnknown_var GetRootContainer(const IID& iid) override { return this->Tied().GetRootContainer(iid); }
 };

@@ -86,7 +86,7 @@ VYX_BIND_BOA(VYXILinkableObject, Linkable);
 class DocumentInit final : public VYXInit {
   VYX_CLASS(DocumentInit, VYXInit)
  public:
-  void Init(bool DestroyExistingData) override {
+  void Init(unsigned char DestroyExistingData) override {
     const VYXIContainer_var compound = Document::From(this)->GetCompoundContainer();
     if (!compound) return;
     for (const VYXBaseUnknown_var& container : compound->GetMembers(IID_VYXInit)) {

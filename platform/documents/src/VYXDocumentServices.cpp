@@ -71,7 +71,7 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
     if (!document) Close(read);
   });
   if (!RunExits(*read, &VYXIDocPersistencyExits::ExecuteBeforeLoad)) return Refuse("open", path, "a container refused");
-  VYXInit_var(read)->Init(false);
+  VYXInit_var(read)->Init(0);
   RunExits(*read, &VYXIDocPersistencyExits::ExecuteAfterLoad);
   read->unjournaled = false;
   document = read;

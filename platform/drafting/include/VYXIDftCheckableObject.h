@@ -10,7 +10,8 @@ class VYXIDftCheckableObject : public VYXBaseUnknown {
  public:
   virtual void Check() = 0;
   virtual void Uncheck() = 0;
-  virtual bool IsChecked() const = 0;
+  /// 1 while the mark is set, or else 0.
+  virtual unsigned char IsChecked() const = 0;
 };
 
 VYX_DECLARE_INTERFACE(VYXIDftDisplayHistoryListener);

@@ -17,16 +17,17 @@ class VYXIDftReorderableObject : public VYXBaseUnknown {
 
 VYX_DECLARE_INTERFACE(VYXIDftReorder);
 
-/// Moves children, in the order in which they are given, to just before or just after another one.
+/// Moves children, in the order in which they are given, to just before or just after another one: `after` is non-zero
+/// for after it, 0 for before it.
 class VYXIDftReorder : public VYXBaseUnknown {
   VYX_INTERFACE(VYXIDftReorder)
  public:
   /// S_OK when the move is valid, S_FALSE when it is not.
   virtual HRESULT ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                                       bool after) = 0;
+                                       unsigned char after) = 0;
   /// E_FAIL when the move is not valid.
   virtual HRESULT ReorderObjects(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                                 bool after) = 0;
+                                 unsigned char after) = 0;
   /// Appends the children that can be moved, as the tree shows them.
   virtual HRESULT GetSpecsTreeOrderedChildren(VYXListValVYXISpecObject_var& children) = 0;
 };
@@ -35,11 +36,11 @@ class VYXIDftReorder : public VYXBaseUnknown {
 template <class Interface, class C>
 struct VYXDftReorderTie final : VYXTie<Interface, C> {
   HRESULT ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                               bool after) override {
+                               unsigned char after) override {
     return this->Tied().ValidateObjectsOrder(moved, target, after);
   }
   HRESULT ReorderObjects(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
-                         bool after) override {
+                         unsigned char after) override {
     return this->Tied().ReorderObjects(moved, target, after);
   }
   HRESULT GetSpecsTreeOrderedChildren(VYXListValVYXISpecObject_var& children) override {
