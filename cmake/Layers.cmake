@@ -74,7 +74,10 @@ function(vyx_add_layer target)
   target_compile_definitions(${target} PRIVATE VYX_MODULE_NAME="${target}")
   target_precompile_headers(${target} PRIVATE "${VYX_PRECOMPILED_HEADER}")
   target_link_options(${target} PRIVATE LINKER:--no-undefined)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+  # The libraries lie side by side in the build tree as in an installation. Built for the build tree alone, their search
+  # path would be padded for the installed one with empty entries, which name the current folder.
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"
+                                             BUILD_WITH_INSTALL_RPATH ON)
 
   foreach(dir IN LISTS layer_HEADER_DIRS)
     cmake_path(ABSOLUTE_PATH dir)

@@ -252,6 +252,17 @@ TEST_F(Container, IsUpgradedByTheOptionalLibraryOnlyWhenItCarriesAKnownFlag) {
   EXPECT_THAT(VYXIProjectFlag_var(unflagged)->GetFlagOnWriteEvent(), ElementsAre("MirrorConts_OK", "Drafting ZRN16"));
 }
 
+TEST_F(Container, NeverTakesTheUpgradeLibraryFromTheCurrentFolder) {
+  if (!InOwnProcess({LibraryPath({VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv))})})) return;
+  // Anyone may put a library in the folder that a user works in.
+  const std::filesystem::path folder = PathOf(TemporaryPath("work"));
+  std::filesystem::copy(PathOf(VYX_TEST_LIBRARIES), folder);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(VYXGetFunctionAddress("VYXDftQZ7Upgrade", "UpgradeApplicativeDftData"), nullptr);
+  std::filesystem::current_path(before);
+}
+
 TEST_F(Container, OpeningEmptiesTheTemporaryContainerAndGivesASheetWithoutFormatTheDefault) {
   VYXIContainer_var temporary;
   VYXIDrwAccessContainer_var(container_)->GetTemporaryContainer(IID_VYXIContainer, temporary.Out());

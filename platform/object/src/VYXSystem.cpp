@@ -50,6 +50,7 @@
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <system_error>
 
 namespace {
@@ -246,9 +247,28 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
   return names;
 }
 
+std::optional<std::string> Environment(const char* name);
+
+/// A library named without a folder is looked for only in the folders of the PATH that do not lie below the current
+/// one: the system's own search would try the current folder first, where anyone may have put a library of that name.
 void* LoadLibrary(const std::string& path) {
   const std::optional<std::wstring> wide = Wide(path);
-  return wide ? reinterpret_cast<void*>(::LoadLibraryW(wide->c_str())) : nullptr;
+  if (!wide) return nullptr;
+  const auto load = [](const fs::path& file) {
+    // The libraries that it needs are looked for beside it first.
+    return reinterpret_cast<void*>(::LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  };
+  const fs::path file(*wide);
+  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
+
+  const std::optional<std::wstring> folders = Wide(Environment("PATH").value_or(""));
+  for (const auto& entry : std::views::split(folders.value_or(L""), L';')) {
+    const fs::path folder(std::wstring(entry.begin(), entry.end()));
+    std::error_code ignored;
+    if (!folder.has_root_directory() || !fs::is_regular_file(folder / file, ignored)) continue;
+    if (void* library = load(folder / file)) return library;
+  }
+  return nullptr;
 }
 
 void* FindFunction(void* library, const std::string& name) {
