@@ -3,7 +3,7 @@
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test sanitize bench check-package format check-format packages clean
+.PHONY: demo test sanitize clang-test windows-test windows-demo bench check-package format check-format packages clean
 
 demo: configure-release
 	cmake --build --preset release -j $(JOBS) --target tour
@@ -14,6 +14,32 @@ test: build-release
 
 sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+clang-test: packages-clang
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
+
+# 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
+# its prefix, once, before the tests start in parallel.
+windows-test: build-windows
+	[ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init
+	ctest --preset windows -j $(JOBS)
+	cmake/check-package.sh build/windows $(JOBS)
+
+# The tour prints under Wine what it prints on Linux, line for line; only the line ends are the system's own.
+windows-demo: configure-windows configure-release
+	cmake --build --preset windows -j $(JOBS) --target tour
+	cmake --build --preset release -j $(JOBS) --target tour
+	[ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init
+	build/windows/wine build/windows/examples/tour.exe >build/windows/tour.crlf
+	tr -d '\r' <build/windows/tour.crlf | tee build/windows/tour.txt
+	build/release/examples/tour | diff -u - build/windows/tour.txt
+	@echo "The tour printed under Wine what it prints on Linux."
+
+configure-windows: packages-windows
+	cmake/windows-dependencies.sh build/windows-dependencies $(JOBS)
+	cmake --preset windows
 
 bench: configure-release
 	cmake --build --preset release -j $(JOBS) --target drafting_bench
@@ -34,6 +60,9 @@ clean:
 
 packages:
 	@cmake/install-packages.sh
+
+packages-%:
+	@cmake/install-packages.sh $*
 
 configure-%: packages
 	cmake --preset $*

@@ -5,12 +5,45 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}")
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
+
+# Where the shared libraries and the libraries loaded by name lie, in the build tree as in an installation: Windows
+# finds a program's libraries beside it or on the PATH, and keeps them with the programs.
+if(WIN32)
+  set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_BINDIR}")
+  set(CMAKE_SHARED_LIBRARY_PREFIX "")  # VYXTavrel.dll, as the system names its libraries
+  set(CMAKE_SHARED_MODULE_PREFIX "")
+else()
+  set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_LIBDIR}")
+endif()
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${VYX_LIBRARY_DIR}")
+
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # The compiler's own libraries go beside ours, in the build tree as in an installation. Wine runs the programs, with
+  # a prefix of its own in the build tree.
+  foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime} OUTPUT_VARIABLE file
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    file(COPY "${file}" DESTINATION "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+    install(FILES "${file}" DESTINATION "${VYX_LIBRARY_DIR}")
+  endforeach()
+  # build/windows/wine PROGRAM runs a program of the build as the tests run it.
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " loader)
+  file(WRITE "${PROJECT_BINARY_DIR}/wine"
+       "#!/bin/sh\n"
+       "export WINEPREFIX='${PROJECT_BINARY_DIR}/wine-prefix' WINEDEBUG=-all\n"
+       "export WINEPATH='Z:${CMAKE_LIBRARY_OUTPUT_DIRECTORY}'\n"
+       "exec ${loader} \"$@\"\n")
+  file(CHMOD "${PROJECT_BINARY_DIR}/wine" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine")
+endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror
                     "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
-add_compile_options("$<$<CONFIG:Release>:-fno-semantic-interposition;-fno-plt>")
+if(NOT WIN32)
+  add_compile_options("$<$<CONFIG:Release>:-fno-semantic-interposition;-fno-plt>")
+endif()
 # GCC 12 reports impossible overlaps inside std::string and bounds inside std::vector when it optimises.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 if(VYX_SANITIZE)
@@ -41,6 +74,10 @@ function(vyx_add_layer target)
   target_compile_definitions(${target} PRIVATE VYX_MODULE_NAME="${target}")
   target_precompile_headers(${target} PRIVATE "${VYX_PRECOMPILED_HEADER}")
   target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  # The libraries lie side by side in the build tree as in an installation. Built for the build tree alone, their search
+  # path would be padded for the installed one with empty entries, which name the current folder.
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"
+                                             BUILD_WITH_INSTALL_RPATH ON)
 
   foreach(dir IN LISTS layer_HEADER_DIRS)
     cmake_path(ABSOLUTE_PATH dir)

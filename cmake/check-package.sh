@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs a build in a temporary folder and uses it from there, as a project outside this tree would.
+# Installs a build in a temporary folder and uses it from there, as a project outside this tree would. A build for
+# Windows is used with its own toolchain, and its programs run under Wine.
 # Usage: check-package.sh BUILD [JOBS]
 set -euo pipefail
 
 build=$(realpath "$1")
 jobs=${2:-$(nproc)}
 example=$(realpath "$(dirname "$0")/../examples/flat_pattern")
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake)
+toolchain=$(cached CMAKE_TOOLCHAIN_FILE)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -13,13 +17,23 @@ cd "$work"
 cmake --install "$build" --prefix installed >/dev/null
 mv installed moved # The package does not depend on where it was installed.
 
+configure=(-DCMAKE_PREFIX_PATH="$work/moved")
+run=()
+suffix=""
+if [[ -n $toolchain ]]; then
+  # Cross-compiled: the package is a root of the search, and its programs find their libraries in it alone.
+  configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVYX_WINDOWS_DEPENDENCIES="$work/moved")
+  suffix=.exe
+  run=(env WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEPATH="Z:$work/moved/bin" /usr/lib/wine/wine64)
+fi
+
 cp -r "$example" source
-cmake -S source -B example -G Ninja -DCMAKE_PREFIX_PATH="$work/moved" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
+cmake -S source -B example -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 cmake --build example -j "$jobs"
-(cd / && "$work/example/flat_pattern")
+(cd / && "${run[@]}" "$work/example/flat_pattern$suffix")
 
 headers=(moved/include/VYXTavrel/*.h)
 printf '#include <%s>\0' "${headers[@]##*/}" |
-  xargs -0 -P "$jobs" -I{} sh -c 'echo "$0" | c++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I "$1" -x c++ -' \
-    {} moved/include/VYXTavrel
+  xargs -0 -P "$jobs" -I{} sh -c 'echo "$0" | "$2" -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I "$1" -x c++ -' \
+    {} moved/include/VYXTavrel "$compiler"
 echo "Each of the ${#headers[@]} public headers compiles on its own."

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages needed by the build that are missing.
+# Usage: install-packages.sh [clang] [windows], for the further packages of those builds.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build clang-format libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
+for build in "$@"; do
+  case $build in
+    clang) packages+=(clang-16) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev) ;;
+    *) echo "Unknown build: $build" >&2 && exit 2 ;;
+  esac
+done
 
 command -v dpkg-query >/dev/null || exit 0 # Not Debian: the tools are the user's to provide.
 

@@ -8,7 +8,7 @@ class VYXDisplayHistoryObservable;
 
 /// Base of the data extension that gives an object a check mark. Bind VYXIDftDisplayHistoryObservable to it through a
 /// TIE: listeners are told each time that the mark is set or cleared, whether or not that changes it.
-class VYX_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableObject {
+class VYX_TAVREL_EXPORT VYXDftCheckableObjectAdapter : public VYXIDftCheckableObject {
  public:
   VYXDftCheckableObjectAdapter();
   ~VYXDftCheckableObjectAdapter() override;

@@ -3,7 +3,7 @@
 #include <VYXIDftStyle.h>
 
 /// Base of the extension through which a sheet takes a style of the type "Sheet".
-class VYX_EXPORT VYXDftElementWithStyleForSheetAdapter : public VYXIDftElementWithStyle {
+class VYX_TAVREL_EXPORT VYXDftElementWithStyleForSheetAdapter : public VYXIDftElementWithStyle {
   VYX_CLASS(VYXDftElementWithStyleForSheetAdapter, VYXIDftElementWithStyle)
  public:
   /// Sets the scale and the projection method, to 1 and first angle if the style lacks them; then, as far as the style

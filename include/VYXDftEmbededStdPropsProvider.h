@@ -3,7 +3,7 @@
 #include <VYXIDftStdPropsManager.h>
 
 /// Provides a set that another document holds. A document that holds a set of that type and name keeps its own.
-class VYX_EXPORT VYXDftEmbededStdPropsProvider : public VYXDftStdPropsProvider {
+class VYX_TAVREL_EXPORT VYXDftEmbededStdPropsProvider : public VYXDftStdPropsProvider {
  public:
   /// Works once.
   HRESULT InitializeStdPropsProvider(VYXIDftStdProperties* set);

@@ -4,7 +4,7 @@
 
 /// Opens a drawing in its favourite context: the product, and the path in it, that its representation is tied to. What
 /// it finds or opens stays in the session for as long as this object lives.
-class VYX_EXPORT VYXDftFavoriteContextServices {
+class VYX_TAVREL_EXPORT VYXDftFavoriteContextServices {
  public:
   static constexpr HRESULT kAccessRefused = -10051;
   static constexpr HRESULT kNoDocument = -10053;

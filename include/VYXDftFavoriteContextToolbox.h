@@ -3,7 +3,7 @@
 #include <VYXPLMOccurrence.h>
 
 /// The operations of VYXDftFavoriteContextServices, keeping nothing in the session beyond the call.
-class VYX_EXPORT VYXDftFavoriteContextToolbox {
+class VYX_TAVREL_EXPORT VYXDftFavoriteContextToolbox {
  public:
   static HRESULT HasFavoriteContext(const VYXIAdpPLMIdentificator_var& representation);
   static HRESULT OpenInFavoriteContext(const VYXIAdpPLMIdentificator_var& representation);

@@ -7,7 +7,7 @@
 class VYXIDrawing;
 
 /// The vocabulary of paper formats. Names are compared exactly.
-class VYX_EXPORT VYXDftFormatToolbox {
+class VYX_TAVREL_EXPORT VYXDftFormatToolbox {
  public:
   /// S_FALSE, with VyxPaperSize::User, for a name that has no paper size.
   static HRESULT GetPaperSizeFromFormatName(const VYXUnicodeString& name, VyxPaperSize& size);

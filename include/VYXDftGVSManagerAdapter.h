@@ -5,7 +5,7 @@
 VYX_DECLARE_HANDLE(VYXIDftStdPropsManager);
 
 /// Base of the view-style manager. The derived class extends an object of a drawing or part document.
-class VYX_EXPORT VYXDftGVSManagerAdapter : public VYXIDftGVSManager {
+class VYX_TAVREL_EXPORT VYXDftGVSManagerAdapter : public VYXIDftGVSManager {
   VYX_CLASS(VYXDftGVSManagerAdapter, VYXIDftGVSManager)
  public:
   /// The type of the standard properties that are view styles.

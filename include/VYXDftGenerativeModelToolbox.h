@@ -12,7 +12,7 @@ class VYXIView;
 /// The Compute operations answer E_INVALIDARG for a null argument and E_FAIL for a view that they refuse. They mark the
 /// view's make-up with the positioning algorithm 1 in its attribute "DrwAlgoPos". With the environment variable
 /// "DRW_OLD_POSITIONING", every value written there is 0, the old algorithm.
-class VYX_EXPORT VYXDftGenerativeModelToolbox {
+class VYX_TAVREL_EXPORT VYXDftGenerativeModelToolbox {
  public:
   /// Deactivates the relation. A purely interactive view is refused, unless it is an isolated generated one.
   static HRESULT ComputeDeAlignment(VYXIView* view, VYXIHuxRelation* relation);

@@ -5,7 +5,7 @@
 class VYXIDftViewMakeUp;
 
 /// Finds one's way in the drawing model. Whatever is handed out comes with a reference for the caller.
-class VYX_EXPORT VYXDftModelToolbox {
+class VYX_TAVREL_EXPORT VYXDftModelToolbox {
  public:
   /// Deletes a feature with its connections. E_FAIL when its father keeps it.
   static HRESULT DeleteSpec(IUnknown* object);

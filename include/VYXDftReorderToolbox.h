@@ -4,7 +4,7 @@
 
 /// Checks and applies a new order of a drawing's sheets or of a sheet's views. The current sheet or view stays the
 /// same. It tells nobody: VYXIDrawing and VYXISheet do.
-class VYX_EXPORT VYXDftReorderToolbox {
+class VYX_TAVREL_EXPORT VYXDftReorderToolbox {
  public:
   /// Replaces the list by the design sheets, then the detail sheets. Gives the current sheet's position in it, or 0.
   static int GetSortedSheetsList(VYXIDrawing* drawing, VYXListValVYXISpecObject_var& sheets);

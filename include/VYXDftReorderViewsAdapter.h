@@ -3,7 +3,7 @@
 #include <VYXIDftReorder.h>
 
 /// Base of the sheet extension through which the specification tree moves views.
-class VYX_EXPORT VYXDftReorderViewsAdapter : public VYXIDftReorderViews {
+class VYX_TAVREL_EXPORT VYXDftReorderViewsAdapter : public VYXIDftReorderViews {
  public:
   HRESULT ValidateObjectsOrder(const VYXListValVYXISpecObject_var& moved, const VYXBaseUnknown_var& target,
                                unsigned char after) override;

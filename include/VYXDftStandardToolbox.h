@@ -5,7 +5,7 @@
 #include <VYXIDftStyle.h>
 
 /// Reads the standard files, and the standard of a feature's drafting container.
-class VYX_EXPORT VYXDftStandardToolbox {
+class VYX_TAVREL_EXPORT VYXDftStandardToolbox {
  public:
   // These three forward to the platform's VYXWyvStandardToolbox and VYXDftStyleToolbox.
 

@@ -3,7 +3,7 @@
 #include <VYXIDftStdProvider.h>
 
 /// Makes the providers that a document's global standard manager imports from. Null on failure.
-class VYX_EXPORT VYXDftStdProviderFactory {
+class VYX_TAVREL_EXPORT VYXDftStdProviderFactory {
  public:
   /// For the standard of a drafting container, which its document must embed.
   static VYXIDftStdProvider_var CreateEmbededStdProvider(VYXBaseUnknown* container);

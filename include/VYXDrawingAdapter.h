@@ -7,7 +7,7 @@
 ///
 /// Bind VYXISpecBehavior to the derived class directly, and VYXIDrawing and VYXIAlias through their forwarders. The
 /// operations of those interfaces are described there.
-class VYX_EXPORT VYXDrawingAdapter : public VYXSpecObjectExt {
+class VYX_TAVREL_EXPORT VYXDrawingAdapter : public VYXSpecObjectExt {
  public:
   /// A visible sheet may go while another one stays; one that is marked for removal counts as gone.
   int CanRemove(const VYXBaseUnknown_var& child) override;

@@ -3,7 +3,7 @@
 #include <VYXIWyvUseEntity.h>
 
 /// Base of a drawing's answers to the editing commands: it is never deleted by them.
-class VYX_EXPORT VYXDrawingExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
+class VYX_TAVREL_EXPORT VYXDrawingExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
  protected:
   VYXDrawingExtIUseEntityAdapter() = default;
 

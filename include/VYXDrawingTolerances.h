@@ -6,9 +6,9 @@
 using DrwToleranceType = WyvToleranceType;
 
 /// The tolerance at the session's scale; 0, after a failed check, for a kind that does not exist.
-VYX_EXPORT double GetDrwTolerance(DrwToleranceType kind);
+VYX_TAVREL_EXPORT double GetDrwTolerance(DrwToleranceType kind);
 
-class VYX_EXPORT VYXDrawingTolerances {
+class VYX_TAVREL_EXPORT VYXDrawingTolerances {
  public:
   static double GetSessionScaleFactor();
 };

@@ -4,7 +4,7 @@
 #include <VYXIVisitor.h>
 
 /// Appends every object that it visits to a list, on which it holds a reference.
-class VYX_EXPORT VYXDrwBasicVisitor : public VYXVisitorAdapter {
+class VYX_TAVREL_EXPORT VYXDrwBasicVisitor : public VYXVisitorAdapter {
   VYX_CLASS(VYXDrwBasicVisitor, VYXIVisitor)
  public:
   explicit VYXDrwBasicVisitor(VYXIUnknownList* list) : list_(list) {}

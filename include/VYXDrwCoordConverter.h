@@ -8,7 +8,7 @@
 
 /// Converts between the sheet, a view on it and the model space of that view's sketch. It is a snapshot: it does not
 /// follow the view. A conversion that could not be computed leaves points and vectors as they are.
-class VYX_EXPORT VYXDrwCoordConverter {
+class VYX_TAVREL_EXPORT VYXDrwCoordConverter {
  public:
   VYXDrwCoordConverter() = default;
   /// A null view gives the default converter.

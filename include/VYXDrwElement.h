@@ -3,7 +3,7 @@
 #include <VYXIDrwElement.h>
 
 /// Base of the paste extensions of drafting elements: it repairs nothing and points at nothing.
-class VYX_EXPORT VYXDrwElement : public VYXIDrwElement {
+class VYX_TAVREL_EXPORT VYXDrwElement : public VYXIDrwElement {
  public:
   void AdjustForPaste(VYXISpecObject_var& target) override;
   /// Empties both lists.

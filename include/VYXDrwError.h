@@ -6,10 +6,10 @@
 enum class DRWERRORBEHAVIOR { Warning = 0, Error = 1, Throw = 2 };
 
 /// The error through which drafting libraries report.
-class VYX_EXPORT VYXDrwError : public VYXError {
+class VYX_TAVREL_EXPORT VYXDrwError : public VYXError {
   VYX_CLASS(VYXDrwError, VYXError)
  public:
-  class VYX_EXPORT ThrowSmartPtr : public VYXError::ThrowSmartPtr {
+  class VYX_TAVREL_EXPORT ThrowSmartPtr : public VYXError::ThrowSmartPtr {
    public:
     explicit ThrowSmartPtr(const VYXDrwError& error) : VYXError::ThrowSmartPtr(error) {}
   };

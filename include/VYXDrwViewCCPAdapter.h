@@ -3,7 +3,7 @@
 #include <VYXDrwElement.h>
 
 /// Base of the paste extension of a type of view: bind VYXIDrwElement to the derived class.
-class VYX_EXPORT VYXDrwViewCCPAdapter : public VYXDrwElement {
+class VYX_TAVREL_EXPORT VYXDrwViewCCPAdapter : public VYXDrwElement {
   VYX_CLASS(VYXDrwViewCCPAdapter, VYXIDrwElement)
  public:
   VYXDrwViewCCPAdapter() = default;

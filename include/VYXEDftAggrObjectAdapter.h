@@ -5,7 +5,7 @@
 
 /// Base of the data extension that makes a feature a member of a family. It leaves its owner's list when it is deleted,
 /// and returns to it when the deletion is undone.
-class VYX_EXPORT VYXEDftAggrObjectAdapter : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXEDftAggrObjectAdapter : public VYXBaseUnknown {
  public:
   /// The owner is not kept alive.
   virtual HRESULT AddToOwner(VYXBaseUnknown_var owner);

@@ -6,7 +6,7 @@
 /// specification tree redrawn when the family's node gets its first object or loses its last.
 ///
 /// The list is filled when it is first asked for. Until then, Append and Remove do nothing and answer S_OK.
-class VYX_EXPORT VYXEDftFamilyOwnerAdapter : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXEDftFamilyOwnerAdapter : public VYXBaseUnknown {
  public:
   /// E_FAIL for an object that is listed already or does not answer VYXIDftAggregatedObject.
   virtual HRESULT Append(const VYXBaseUnknown_var& object);

@@ -4,7 +4,7 @@
 
 /// Base of the extension that gives a sheet its published interface, on top of its VYXISheet. Bind VYXIDftSheet to the
 /// derived class through its forwarder. A null out pointer is refused.
-class VYX_EXPORT VYXEDftSheetAdapter : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXEDftSheetAdapter : public VYXBaseUnknown {
  public:
   HRESULT GetDrawing(VYXIDftDrawing** drawing);
   HRESULT IsCurrent(bool* current);

@@ -5,7 +5,7 @@
 
 /// Base of the extension that finds and creates the name text of a type of view. Background, main, untyped and
 /// pure-sketch views get none: AddViewText answers E_UNEXPECTED.
-class VYX_EXPORT VYXEViewAdapterViewTextAccess : public VYXIDrwViewTextAccess {
+class VYX_TAVREL_EXPORT VYXEViewAdapterViewTextAccess : public VYXIDrwViewTextAccess {
   VYX_CLASS(VYXEViewAdapterViewTextAccess, VYXIDrwViewTextAccess)
  public:
   HRESULT GetViewText(VYXBaseUnknown_var& text) override;

@@ -3,7 +3,7 @@
 #include <VYXEDftFamilyOwnerAdapter.h>
 
 /// Base of the extension through which a view owns a family whose members lie anywhere below it.
-class VYX_EXPORT VYXEViewFamilyOwnerAdapter : public VYXEDftFamilyOwnerAdapter {
+class VYX_TAVREL_EXPORT VYXEViewFamilyOwnerAdapter : public VYXEDftFamilyOwnerAdapter {
  protected:
   /// Aggregates the members that the view holds already, up to the first that fails.
   void Init() override;

@@ -3,7 +3,7 @@
 #include <VYXSketchExtIUpgrade.h>
 
 /// Base of the extensions that upgrade a view or a detail.
-class VYX_EXPORT VYXEViewUpgradeAdapter : public VYXSketchExtIUpgrade {
+class VYX_TAVREL_EXPORT VYXEViewUpgradeAdapter : public VYXSketchExtIUpgrade {
   VYX_CLASS(VYXEViewUpgradeAdapter, VYXSketchExtIUpgrade)
  public:
   /// The class is only a base: answers null.

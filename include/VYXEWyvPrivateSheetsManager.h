@@ -6,7 +6,7 @@
 ///
 /// The sheet of kVYXPrivateSheetPartner is known by its alias. Any other must carry the feature extension that names
 /// its partner: one that does not makes every listing fail.
-class VYX_EXPORT VYXEWyvPrivateSheetsManager : public VYXIWyvPrivateSheetsManager {
+class VYX_TAVREL_EXPORT VYXEWyvPrivateSheetsManager : public VYXIWyvPrivateSheetsManager {
   VYX_CLASS(VYXEWyvPrivateSheetsManager, VYXIWyvPrivateSheetsManager)
  public:
   /// A new manager that extends nothing yet, with a reference for the caller.

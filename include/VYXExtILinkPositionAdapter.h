@@ -13,7 +13,7 @@
 /// - by the fold line where its plane meets the reference's, if it is no projection view and the type is not Relative;
 /// - plainly, where it is.
 /// The first two need RetrieveRefViewPlane.
-class VYX_EXPORT VYXExtILinkPositionAdapter : public VYXIJovViewPositioningLink {
+class VYX_TAVREL_EXPORT VYXExtILinkPositionAdapter : public VYXIJovViewPositioningLink {
  public:
   HRESULT GetReferenceView(VYXBaseUnknown_var& reference) override;
   HRESULT SetReferenceView(VYXBaseUnknown_var reference, VYXDftViewLinkType type, unsigned char orientation) override;

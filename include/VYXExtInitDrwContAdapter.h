@@ -12,7 +12,7 @@ class VYXIDrwAccessContainer;
 ///
 /// Derive a data extension of the container's late type, fill the seven hooks, and bind VYXInit, VYXIProjectFlag and
 /// VYXIDocPersistencyExits to it through their forwarders. No step stops the host: a failure is logged.
-class VYX_EXPORT VYXExtInitDrwContAdapter : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXExtInitDrwContAdapter : public VYXBaseUnknown {
   VYX_CLASS(VYXExtInitDrwContAdapter, VYXBaseUnknown)
  public:
   /// The class is abstract: answers null.

@@ -3,7 +3,7 @@
 #include <VYXISpecObject.h>
 
 /// Completes the objects that a factory has just made.
-class VYX_EXPORT VYXFactoryAdapterToolbox {
+class VYX_TAVREL_EXPORT VYXFactoryAdapterToolbox {
  public:
   /// Gives the container the named standard (none for a null name) and the drawing its formats, then lets the drawing
   /// subscribe. S_OK whenever the drawing ends with formats, even if the standard was refused.

@@ -6,7 +6,7 @@
 
 /// Shows a scale parameter as a ratio. It answers VYXIParmFormat and VYXIOldScaleParmFormat. A value that no ratio
 /// stands for is shown as an empty text.
-class VYX_EXPORT VYXHuxNewScaleFormat : public VYXEventSubscriber {
+class VYX_TAVREL_EXPORT VYXHuxNewScaleFormat : public VYXEventSubscriber {
   VYX_CLASS(VYXHuxNewScaleFormat, VYXEventSubscriber)
  public:
   /// The element is the sheet or view whose scale is shown.

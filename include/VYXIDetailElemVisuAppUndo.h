@@ -24,4 +24,4 @@ struct TIE_VYXIDetailElemVisuAppUndo final : VYXTie<VYXIDetailElemVisuAppUndo, C
 };
 
 /// The condition under which an element needs it: 1 for a feature whose father is a detail or a ditto.
-VYX_EXPORT_BY_NAME int VYX2DDetailElemCond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYX2DDetailElemCond(IUnknown* object);

@@ -3,4 +3,4 @@
 #include <VYXHandle.h>
 
 /// A precondition: 1 for an object of a drawing document, otherwise 0.
-VYX_EXPORT_BY_NAME int VYXIDftDrawingContainerPrecond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYXIDftDrawingContainerPrecond(IUnknown* object);

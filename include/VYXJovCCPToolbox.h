@@ -4,7 +4,7 @@
 #include <VYXPathElement.h>
 
 /// Services for cutting, copying and pasting drafting features.
-class VYX_EXPORT VYXJovCCPToolbox {
+class VYX_TAVREL_EXPORT VYXJovCCPToolbox {
  public:
   /// Copies features under the leaf of the path without going through the clipboard, by default in the native format
   /// of their container. `pasted`, if given, is replaced by the copies that stayed: none, still with S_OK, when the

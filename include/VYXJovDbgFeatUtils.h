@@ -3,7 +3,7 @@
 #include <VYXISpecObject.h>
 
 /// Debugging aids that are kept for their callers; each answers an empty value.
-class VYX_EXPORT VYXJovDbgFeatUtils {
+class VYX_TAVREL_EXPORT VYXJovDbgFeatUtils {
  public:
   static VYXUnicodeString GetBasicSpecObjInfo(const VYXISpecObject_var& feature);
   static VYXISpecObject_var RetrieveSOFromDiezele(unsigned number, const VYXBaseUnknown_var& context);

@@ -9,7 +9,7 @@ class VYXISheet;
 
 /// Creates, places, walks, explodes and re-points dittos, the placed instances of details. Whatever is handed out
 /// comes with a reference for the caller.
-class VYX_EXPORT VYXJovDittoServices {
+class VYX_TAVREL_EXPORT VYXJovDittoServices {
  public:
   /// What RefreshDittosVisu does to each ditto.
   enum class RefreshMode {

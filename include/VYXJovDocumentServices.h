@@ -4,7 +4,7 @@
 
 /// Tells whether two objects lie together: S_OK when they do, S_FALSE when they do not. The location of a feature is
 /// its container, and a container is its own.
-class VYX_EXPORT VYXJovDocumentServices {
+class VYX_TAVREL_EXPORT VYXJovDocumentServices {
  public:
   /// E_FAIL when either has no document.
   static HRESULT IsSameDocument(VYXBaseUnknown* a, VYXBaseUnknown* b);

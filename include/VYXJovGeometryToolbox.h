@@ -3,7 +3,7 @@
 #include <IDMCurve2D.h>
 #include <VYXMathLine2D.h>
 
-class VYX_EXPORT VYXJovGeometryToolbox {
+class VYX_TAVREL_EXPORT VYXJovGeometryToolbox {
  public:
   /// S_OK when the point is nearer to the curve than the coincidence tolerance at that scale factor, otherwise S_FALSE.
   static HRESULT IsPointOnCurve(IDMCurve2D* curve, const VYXMathPoint2D& point, double scaleFactor);

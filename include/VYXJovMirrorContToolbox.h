@@ -7,7 +7,7 @@
 /// Each copied detail lies in a mirror container of its own. The mirror containers that a drafting container uses are
 /// the members of its local-reference container. An `object` is a container or a feature in it; whatever is handed
 /// out comes with a reference for the caller.
-class VYX_EXPORT VYXJovMirrorContToolbox {
+class VYX_TAVREL_EXPORT VYXJovMirrorContToolbox {
  public:
   /// S_OK when a mirror container has its two sub-containers, S_FALSE when it has neither, E_FAIL otherwise.
   static HRESULT CheckInternalStructure(VYXIContainer* container);

@@ -4,7 +4,7 @@
 #include <VYXISpecAttrAccess.h>
 
 /// The drafting libraries' way to PLM objects. But for the last two, the operations are VYXWyvPLMComponentsToolbox's.
-class VYX_EXPORT VYXJovPLMComponentsToolbox {
+class VYX_TAVREL_EXPORT VYXJovPLMComponentsToolbox {
  public:
   using Id = VYXIAdpPLMIdentificator_var;
   using Component = VYXIPLMComponent_var;

@@ -5,7 +5,7 @@
 #include <memory>
 
 /// Reads and writes the attributes of a drafting extension, with the results of VYXWMMPAttributeMgr.
-class VYX_EXPORT VYXJovPLMExtensionAttrAccess {
+class VYX_TAVREL_EXPORT VYXJovPLMExtensionAttrAccess {
  public:
   /// E_ACCESSDENIED, and no accessor, when the representation has no drafting extension.
   static HRESULT CreatePLMExtensionAttrAccessor(VYXIPsiRepresentationReference* representation,

@@ -4,7 +4,7 @@
 
 /// Base of the extension through which a drafting feature shows its components in the knowledge tree. Bind
 /// VYXIParmPublisher to the derived class through its forwarder.
-class VYX_EXPORT VYXJovParmPublisherAdapter : public VYXHuxInstanceAdapter {
+class VYX_TAVREL_EXPORT VYXJovParmPublisherAdapter : public VYXHuxInstanceAdapter {
  public:
   void GetDirectChildren(const char* interfaceName, VYXListValVYXISpecObject_var& children) override;
   /// Not supported: it fails a check and leaves the list alone.

@@ -5,6 +5,6 @@
 // Two placeholders for the precondition of a binding. Both answer 0.
 
 /// The dictionary knows it by its name: a binding that passes it is unconditional.
-VYX_EXPORT_BY_NAME int VYXJovDummyPrecond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYXJovDummyPrecond(IUnknown* object);
 /// A binding that passes it never applies.
-VYX_EXPORT_BY_NAME int VYXJovBlockingPrecond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYXJovBlockingPrecond(IUnknown* object);

@@ -3,7 +3,7 @@
 #include <VYXHandle.h>
 
 /// Cleans up the mirror containers that an object's container uses. A clean-up answers S_FALSE when it removed nothing.
-class VYX_EXPORT VYXJovPrivMirrorContToolbox {
+class VYX_TAVREL_EXPORT VYXJovPrivMirrorContToolbox {
  public:
   /// Deletes the copied details that have no ditto left.
   static HRESULT CleanOrphanLocalRefs(const VYXBaseUnknown_var& object);

@@ -9,7 +9,7 @@ class VYXPathElement;
 VYX_DECLARE_HANDLE(VYXIView);
 
 /// Model services for the other drafting libraries.
-class VYX_EXPORT VYXJovProtectedServices {
+class VYX_TAVREL_EXPORT VYXJovProtectedServices {
  public:
   /// Tells the visualisation that the status of the view has changed.
   static HRESULT VYXCommitStatusModification(const VYXIView_var& view);
@@ -34,9 +34,9 @@ class VYX_EXPORT VYXJovProtectedServices {
 
 // The same services as free functions.
 
-VYX_EXPORT HRESULT VYXCommitStatusModification(const VYXIView_var& view);
-VYX_EXPORT HRESULT VYXCreatePathElem(const VYXBaseUnknown_var& object, VYXPathElement** path);
-VYX_EXPORT HRESULT VYXDoVisuConnections(const VYXBaseUnknown_var& object);
-VYX_EXPORT HRESULT VYXFindViewMakeUp(const VYXIView_var& view, VYXIDftViewMakeUp** makeUp);
-VYX_EXPORT HRESULT VYXFindViewMakeUp(const VYXIDftView* view, VYXIDftViewMakeUp** makeUp);
-VYX_EXPORT HRESULT VYXGetDittosFromDetail(VYXI2DDetail* detail, VYXListPtrVYXBaseUnknown& dittos);
+VYX_TAVREL_EXPORT HRESULT VYXCommitStatusModification(const VYXIView_var& view);
+VYX_TAVREL_EXPORT HRESULT VYXCreatePathElem(const VYXBaseUnknown_var& object, VYXPathElement** path);
+VYX_TAVREL_EXPORT HRESULT VYXDoVisuConnections(const VYXBaseUnknown_var& object);
+VYX_TAVREL_EXPORT HRESULT VYXFindViewMakeUp(const VYXIView_var& view, VYXIDftViewMakeUp** makeUp);
+VYX_TAVREL_EXPORT HRESULT VYXFindViewMakeUp(const VYXIDftView* view, VYXIDftViewMakeUp** makeUp);
+VYX_TAVREL_EXPORT HRESULT VYXGetDittosFromDetail(VYXI2DDetail* detail, VYXListPtrVYXBaseUnknown& dittos);

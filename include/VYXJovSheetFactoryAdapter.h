@@ -4,7 +4,7 @@
 
 /// Base of the drawing extension that makes sheets. The derived class creates each sheet feature and hands it to
 /// InitSheetProperties. Nothing is rolled back after a failure.
-class VYX_EXPORT VYXJovSheetFactoryAdapter : public VYXIJovSheetFactory {
+class VYX_TAVREL_EXPORT VYXJovSheetFactoryAdapter : public VYXIJovSheetFactory {
  public:
   /// Then makes the drawing's update depend on the sheet, and tells the observers of the sheets and the page manager.
   HRESULT AppendSheet(const VYXISheet_var& sheet) override;

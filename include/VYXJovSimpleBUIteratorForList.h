@@ -4,7 +4,7 @@
 #include <VYXList.h>
 
 /// Walks its own copy of a list.
-class VYX_EXPORT VYXJovSimpleBUIteratorForList : public VYXJovBUIterator {
+class VYX_TAVREL_EXPORT VYXJovSimpleBUIteratorForList : public VYXJovBUIterator {
   VYX_CLASS(VYXJovSimpleBUIteratorForList, VYXJovBUIterator)
  public:
   explicit VYXJovSimpleBUIteratorForList(VYXListValVYXBaseUnknown_var list) : list_(std::move(list)) {}

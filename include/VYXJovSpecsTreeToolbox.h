@@ -5,7 +5,7 @@
 class VYXIDrawing;
 
 /// Redraws the specification tree.
-class VYX_EXPORT VYXJovSpecsTreeToolbox {
+class VYX_TAVREL_EXPORT VYXJovSpecsTreeToolbox {
  public:
   /// Redraws the node of a drawing, sheet or view, then every node below it.
   static HRESULT RedrawSpecsTreeFromObjectToLeaf(IUnknown* object);

@@ -7,7 +7,7 @@
 ///
 /// S_FALSE means that nothing changed: the standard has no sound file, or a container in use refuses it for its lower
 /// version. A failure, and any call on a clipboard document, gives E_UNEXPECTED.
-class VYX_EXPORT VYXJovStandardSwitchToolbox {
+class VYX_TAVREL_EXPORT VYXJovStandardSwitchToolbox {
  public:
   static HRESULT CheckStdCanBeImported(VYXBaseUnknown* context, const VYXUnicodeString& name, DFTImportType type);
   /// Switches to the standard. The drawing loses its custom formats, and a sheet whose format the standard lacks takes

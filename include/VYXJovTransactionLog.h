@@ -3,7 +3,7 @@
 #include <VYXHandle.h>
 
 /// Base of what an undo/redo manager notes during one transaction of the session.
-class VYX_EXPORT VYXJovTransactionLog : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXJovTransactionLog : public VYXBaseUnknown {
  public:
   explicit VYXJovTransactionLog(unsigned id) : id_(id) {}
 

@@ -12,7 +12,7 @@ class VYXJovUndoRedoObserver;
 /// session does its transactions, and hands the moments around an undo or redo to the deriving class.
 ///
 /// Call Register once, and Unregister before the manager is released.
-class VYX_EXPORT VYXJovUndoRedoManager : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXJovUndoRedoManager : public VYXBaseUnknown {
  public:
   using TransactionIds = VYXQemSessionUndoTransactionIdVector;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 /// Spells the session undo's events for traces.
-class VYX_EXPORT VYXJovUndoRedoObserverDebug {
+class VYX_TAVREL_EXPORT VYXJovUndoRedoObserverDebug {
  public:
   static const char* EventIDToChar(VYXQemUndoRedoEventID event);
   /// Such as "[ 3 4 5 ]".

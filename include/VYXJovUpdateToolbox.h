@@ -5,7 +5,7 @@
 VYX_DECLARE_HANDLE(VYXISheet);
 
 /// Tells whether views and sheets must be updated.
-class VYX_EXPORT VYXJovUpdateToolbox {
+class VYX_TAVREL_EXPORT VYXJovUpdateToolbox {
  public:
   /// The update status of a view.
   enum Status : int {

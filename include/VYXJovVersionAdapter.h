@@ -3,7 +3,7 @@
 #include <VYXIDftVersion.h>
 
 /// Base of the extension that keeps a feature's version in an integer attribute, which the first write adds.
-class VYX_EXPORT VYXJovVersionAdapter : public VYXIDftVersion {
+class VYX_TAVREL_EXPORT VYXJovVersionAdapter : public VYXIDftVersion {
  public:
   HRESULT GetVersion(int& version) override;
   HRESULT SetVersion(int version) override;

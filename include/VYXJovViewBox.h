@@ -13,7 +13,7 @@
 /// A constructor never fails: it logs a failed check for what makes no sense, and takes the default for it. The default
 /// is a box of size zero, centred on the origin along the canonical axis, with the top view above the primary front
 /// view. An operation that fails leaves its outputs alone.
-class VYX_EXPORT VYXJovViewBox : public VYXBaseUnknown {
+class VYX_TAVREL_EXPORT VYXJovViewBox : public VYXBaseUnknown {
   VYX_CLASS(VYXJovViewBox, VYXBaseUnknown)
  public:
   using AxisMode = VYXJovViewBoxDefs::VYXViewBoxAxisMode;

@@ -4,7 +4,7 @@
 #include <VYXJovViewBox.h>
 
 /// Creates views-box components and computes with them.
-class VYX_EXPORT VYXJovViewBoxToolbox {
+class VYX_TAVREL_EXPORT VYXJovViewBoxToolbox {
  public:
   using Side = VYXDrwViewEnum::VYXDrwViewSide;
 

@@ -4,7 +4,7 @@
 
 /// Base of a sheet's view factory. Derive an extension of the sheet's type, supply the three hooks and let CreateView
 /// call CreateViewModel. The sheet's container must answer VYXIDrwFactory.
-class VYX_EXPORT VYXJovViewFactoryAdapter : public VYXIJovViewFactory {
+class VYX_TAVREL_EXPORT VYXJovViewFactoryAdapter : public VYXIJovViewFactory {
  public:
   /// A detail that the sheet refuses is deleted again, and the result is E_UNEXPECTED.
   HRESULT CreateDetail(VYXBaseUnknown_var& view) override;

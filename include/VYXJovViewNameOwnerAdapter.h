@@ -8,7 +8,7 @@
 /// A name has a prefix, an ident and a suffix, which a formula joins into the view's "Name" parameter. The prefix comes
 /// from the drafting standard or a message catalog. Auxiliary, section, detail and axonometric views get an ident, and
 /// a section shows it twice: "A-A". A failure takes nothing back.
-class VYX_EXPORT VYXJovViewNameOwnerAdapter : public VYXWyvViewNameOwnerAdapter {
+class VYX_TAVREL_EXPORT VYXJovViewNameOwnerAdapter : public VYXWyvViewNameOwnerAdapter {
   VYX_CLASS(VYXJovViewNameOwnerAdapter, VYXWyvViewNameOwnerAdapter)
  public:
   HRESULT CreateViewName(VYXIViewName_var& name) override;

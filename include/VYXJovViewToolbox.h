@@ -5,7 +5,7 @@
 #include <VYXMathPoint2D.h>
 
 /// Names views, and re-applies their position links. An `owner` is an object that answers VYXIViewNameOwner.
-class VYX_EXPORT VYXJovViewToolbox {
+class VYX_TAVREL_EXPORT VYXJovViewToolbox {
  public:
   /// The naming version that takes its prefixes from the catalog "VYXViewOld".
   static constexpr int kOldNaming = 1;

@@ -4,7 +4,7 @@
 #include <VYXIUnknownList.h>
 
 /// Services on details: their dittos, and their copies in other documents.
-class VYX_EXPORT VYXKzoDetailServices {
+class VYX_TAVREL_EXPORT VYXKzoDetailServices {
  public:
   /// Hands out the copy of a detail for the document of the target feature, with a reference for the caller. It is
   /// made on the first request, and again when it has been deleted. The detail's own document is never changed.
@@ -30,5 +30,5 @@ class VYX_EXPORT VYXKzoDetailServices {
 
 // Preconditions for bindings. A ditto passes both.
 
-VYX_EXPORT_BY_NAME int VYXDrwDetailPreCond(IUnknown* object);
-VYX_EXPORT_BY_NAME int VYXDrwDittoPreCond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYXDrwDetailPreCond(IUnknown* object);
+VYX_TAVREL_EXPORT_BY_NAME int VYXDrwDittoPreCond(IUnknown* object);

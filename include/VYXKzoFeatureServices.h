@@ -3,7 +3,7 @@
 #include <VYXISpecAttribute.h>
 
 /// Tells where its father holds a feature. Both operations answer E_FAIL for an object without father.
-class VYX_EXPORT VYXKzoFeatureServices {
+class VYX_TAVREL_EXPORT VYXKzoFeatureServices {
  public:
   /// Hands out the father's attribute with a reference for the caller.
   static HRESULT GetFatherAttribute(VYXBaseUnknown* object, VYXISpecAttribute** attribute);

@@ -5,7 +5,7 @@
 #include <VYXISpecObject.h>
 
 /// Questions about the formats of a drawing. The `feature` of each is any feature of that drawing.
-class VYX_EXPORT VYXKzoFormatManagementToolbox {
+class VYX_TAVREL_EXPORT VYXKzoFormatManagementToolbox {
  public:
   /// The format that a sheet gets when it has none, under a standard of either kind.
   static HRESULT GetDefaultFormatForSheet(IUnknown* feature, VYXDrwStdSheetFormat& format);

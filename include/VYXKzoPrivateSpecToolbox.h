@@ -5,7 +5,7 @@
 #include <VYXISpecObject.h>
 
 /// Services on drafting containers and features that the library's own parts share.
-class VYX_EXPORT VYXKzoPrivateSpecToolbox {
+class VYX_TAVREL_EXPORT VYXKzoPrivateSpecToolbox {
  public:
   /// The drafting containers of the object's document that take part in standard switching.
   static VYXListValVYXBaseUnknown_var GetAllDFTContWithStd(VYXBaseUnknown* object);

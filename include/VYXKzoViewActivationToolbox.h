@@ -3,7 +3,7 @@
 #include <VYXHandle.h>
 
 /// Makes a view the active one, and decides which views of a sheet the user can pick.
-class VYX_EXPORT VYXKzoViewActivationToolbox {
+class VYX_TAVREL_EXPORT VYXKzoViewActivationToolbox {
  public:
   enum class VYXKzoActivationMode { Activate = 1, Deactivate = 2 };
   enum class VYXKzoActivationState {

@@ -5,7 +5,7 @@
 class VYXIDftViewMakeUp;
 
 /// Tells the visualisation that a drafting object changed. A null object gives E_INVALIDARG.
-class VYX_EXPORT VYXKzoVisuEventsToolbox {
+class VYX_TAVREL_EXPORT VYXKzoVisuEventsToolbox {
  public:
   static HRESULT DispatchModify(IUnknown* object, const GUID& iid);
   static HRESULT DispatchModifyFormat(IUnknown* object);

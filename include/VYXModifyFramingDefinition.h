@@ -3,7 +3,7 @@
 #include <VYXModify.h>
 
 /// The framing definition of the object changed.
-class VYX_EXPORT VYXModifyFramingDefinition : public VYXModify {
+class VYX_TAVREL_EXPORT VYXModifyFramingDefinition : public VYXModify {
   VYX_CLASS(VYXModifyFramingDefinition, VYXModify)
  public:
   /// Its values are agreed between those who send and those who show the notification.

@@ -3,7 +3,7 @@
 #include <VYXModify.h>
 
 /// The status of the object changed, such as a view's being the active one.
-class VYX_EXPORT VYXModifyStatus : public VYXModify {
+class VYX_TAVREL_EXPORT VYXModifyStatus : public VYXModify {
   VYX_CLASS(VYXModifyStatus, VYXModify)
  public:
   explicit VYXModifyStatus(VYXBaseUnknown* object) : VYXModify(object) {}

@@ -3,7 +3,7 @@
 #include <VYXUnicodeString.h>
 
 /// Turns scales into ratios, and reads those that users type.
-class VYX_EXPORT VYXPymScaleAndUnitsToolbox {
+class VYX_TAVREL_EXPORT VYXPymScaleAndUnitsToolbox {
  public:
   /// Approximates a value by a fraction whose terms have at most `digits` digits. E_FAIL when there is none, with the
   /// best attempt in the outputs; also, leaving them alone, for `digits` outside 2 to 9.

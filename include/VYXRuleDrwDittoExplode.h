@@ -4,7 +4,7 @@
 
 /// Checks that no component of a feature depends on a reference that is lost or lies in another document, and frees
 /// those that do. The feature itself is not checked. Derive from it to give the checker such a rule.
-class VYX_EXPORT VYXRuleDrwDittoExplode : public VYXCheckRule {
+class VYX_TAVREL_EXPORT VYXRuleDrwDittoExplode : public VYXCheckRule {
  public:
   /// E_FAIL, with a line in the report for each component that fails; S_OK otherwise, also when nothing was checked.
   HRESULT CheckObject(VYXBaseUnknown* object, VYXBaseUnknown* context) override;

@@ -11,7 +11,7 @@ class VYXIDrwRelation;
 /// A sheet keeps its views and their make-ups in two parallel lists: the main view, the background view, then the
 /// others. Bind VYXISpecBehavior to the derived class directly and VYXISheet through its forwarder, for which the
 /// derived class adds GetFramePoints and ValidateViewOrder. The operations of that interface are described there.
-class VYX_EXPORT VYXSheetAdapter : public VYXSpecObjectExt {
+class VYX_TAVREL_EXPORT VYXSheetAdapter : public VYXSpecObjectExt {
  public:
   /// The main view stays. Any other goes with its make-up, once the views that follow it are released and, if it is
   /// current, the last other view but the background view has become so.

@@ -4,7 +4,7 @@
 
 /// Base of a sheet's alias extension. The alias is the value of the sheet's alias parameter, or the feature's name
 /// while that is blank.
-class VYX_EXPORT VYXSheetAliasAdapter : public VYXEXebAlias {
+class VYX_TAVREL_EXPORT VYXSheetAliasAdapter : public VYXEXebAlias {
  public:
   void SetAlias(const VYXUnicodeString& alias) override;
   VYXUnicodeString GetAlias() override;

@@ -3,7 +3,7 @@
 #include <VYXIWyvUseEntity.h>
 
 /// Base of a sheet's answers to the editing commands.
-class VYX_EXPORT VYXSheetExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
+class VYX_TAVREL_EXPORT VYXSheetExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
  protected:
   VYXSheetExtIUseEntityAdapter() = default;
 

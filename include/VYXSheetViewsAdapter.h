@@ -3,7 +3,7 @@
 #include <VYXIDftSheetViews.h>
 
 /// Base of the extension that lists the views of a sheet.
-class VYX_EXPORT VYXSheetViewsAdapter : public VYXIDftSheetViews {
+class VYX_TAVREL_EXPORT VYXSheetViewsAdapter : public VYXIDftSheetViews {
  public:
   HRESULT GetViews(VYXListValVYXBaseUnknown_var& views) override;
 

@@ -4,7 +4,7 @@
 #include <VYXIWyvUseEntity.h>
 
 /// Base of a view's answers to the editing commands. The main and background views are neither deleted nor copied.
-class VYX_EXPORT VYXViewExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
+class VYX_TAVREL_EXPORT VYXViewExtIUseEntityAdapter : public VYXWyvUseEntityAdapter {
  protected:
   VYXViewExtIUseEntityAdapter() = default;
 

@@ -3,7 +3,7 @@
 #include <VYXIUpgrade.h>
 
 /// The circumstances in which a view is upgraded. It knows nothing of releases.
-class VYX_EXPORT VYXViewUpgradeContext : public VYXUpgradeContext {
+class VYX_TAVREL_EXPORT VYXViewUpgradeContext : public VYXUpgradeContext {
  public:
   HRESULT LastSave(int*, int*) const override { return E_NOTIMPL; }
   HRESULT NextSave(int*, int*) const override { return E_NOTIMPL; }

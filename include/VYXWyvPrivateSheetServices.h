@@ -3,7 +3,7 @@
 #include <VYXUnicodeString.h>
 
 /// Tells the hidden sheets of a drawing, and their views, from the others.
-class VYX_EXPORT VYXWyvPrivateSheetServices {
+class VYX_TAVREL_EXPORT VYXWyvPrivateSheetServices {
  public:
   /// Identifies the feature extension that names a hidden sheet's partner.
   static VYXUnicodeString GetExtensionId();

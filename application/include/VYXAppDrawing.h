@@ -3,7 +3,7 @@
 #include <VYXDrawingAdapter.h>
 
 /// The application's drawing root, for a drawing and for a 2D layout.
-class VYX_EXPORT VYXAppDrawing : public VYXDrawingAdapter {
+class VYX_APPLICATION_EXPORT VYXAppDrawing : public VYXDrawingAdapter {
   VYX_CLASS(VYXAppDrawing, VYXDrawingAdapter)
  protected:
   HRESULT DoSetCurrentSheet(const VYXISheet_var& sheet) override;

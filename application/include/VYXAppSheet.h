@@ -3,7 +3,7 @@
 #include <VYXSheetAdapter.h>
 
 /// The application's sheet, for a drawing and for a 2D layout.
-class VYX_EXPORT VYXAppSheet : public VYXSheetAdapter {
+class VYX_APPLICATION_EXPORT VYXAppSheet : public VYXSheetAdapter {
   VYX_CLASS(VYXAppSheet, VYXSheetAdapter)
  public:
   bool GetFramePoints(double& xMin, double& yMin, double& xMax, double& yMax);

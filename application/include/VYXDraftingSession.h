@@ -4,7 +4,7 @@
 #include <VYXIDrawing.h>
 
 /// Runs a session with the application's data for as long as it lives. Its end closes every document.
-class VYX_EXPORT VYXDraftingSession {
+class VYX_APPLICATION_EXPORT VYXDraftingSession {
  public:
   VYXDraftingSession();
   VYXDraftingSession(const VYXDraftingSession&) = delete;

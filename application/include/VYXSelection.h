@@ -4,7 +4,7 @@
 
 /// What the user has selected. It is no part of the model, yet undo and redo bring it back with the model: the worked
 /// example of an applicative undo.
-class VYX_EXPORT VYXSelection final : public VYXJovUndoRedoManager {
+class VYX_APPLICATION_EXPORT VYXSelection final : public VYXJovUndoRedoManager {
  public:
   /// Follows the running session's undo for as long as it lives.
   VYXSelection();

@@ -33,12 +33,14 @@ void ShowEditing(VYXDraftingSession& session) {
   VYXSessionUndo::Redo();
   PrintTree("Redone:", drawing);
 
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / VYXFormatText("tour-%x.drawing", std::random_device()());
+  // The library takes paths in UTF-8.
+  const std::u8string folder = std::filesystem::temp_directory_path().u8string();
+  const std::string path =
+      std::string(folder.begin(), folder.end()) + VYXFormatText("/tour-%x.drawing", std::random_device()());
   VYXDocument_var document = VYXILinkableObject_var(drawing)->GetDocument();
   VYXDocumentServices::SaveAs(document, path);
   VYXDocumentServices::Close(document);
   if (SUCCEEDED(VYXDocumentServices::Open(path, document)))
     PrintTree("Saved, closed and reopened:", VYXDraftingSession::GetDrawing(document));
-  std::filesystem::remove(path);
+  std::filesystem::remove(std::u8string(path.begin(), path.end()));
 }

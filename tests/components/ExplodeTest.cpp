@@ -10,6 +10,7 @@
 
 #include "ComponentsTest.h"
 #include "Overrides.h"
+#include "Patterns.h"
 
 using Explode = ComponentsTest;
 using enum VYXVisPropertyType;
@@ -240,7 +241,7 @@ TEST_F(Explode, RuleFreesOrDeletesWhatDependsOnAnotherDocument) {
 
   VYXUnicodeString report;
   EXPECT_EQ(Rule::CleanObject(view_, report), S_OK);
-  EXPECT_THAT(report.Utf8(), testing::MatchesRegex("[^\n]*late\n[^\n]*early\n[^\n]*broken\n"));
+  EXPECT_THAT(report.Utf8(), MatchesPattern("[^\n]*late\n[^\n]*early\n[^\n]*broken\n"));
   EXPECT_EQ(Rule::CheckObjectInView(view_), S_OK);
   EXPECT_TRUE(broken->IsNull());
   EXPECT_EQ(local->GetReference(), line);
@@ -303,7 +304,7 @@ TEST_F(Explode, FallsBackOnAChangeOfReferenceAndTracesIt) {
   const std::string traced = log_.TakeTraces();
   VYXTrace::SetActive("DRW_DITTO", false);
 
-  EXPECT_THAT(traced, testing::ContainsRegex("Plug de \\(NO REF\\):stubborn\n *replug failed\n"));
+  EXPECT_THAT(traced, ContainsPattern("Plug de \\(NO REF\\):stubborn\n *replug failed\n"));
   EXPECT_THAT(traced, testing::Not(testing::HasSubstr("%")));
   EXPECT_EQ(VYXISketch_var(view_)->GetElements()[1]->GetReference(), placeholder);
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "ComponentsTest.h"
+#include "Files.h"
 #include "OwnProcess.h"
 
 class Paste : public ComponentsTest {
@@ -173,10 +174,23 @@ TEST_F(Paste, AnnotationThatFailsItsCheckIsUpdated) {
 }
 
 TEST_F(Paste, GoesOnWithoutTheAnnotationLibrary) {
-  // Optional libraries are looked for beside the platform, so the test runs on a copy of it that lies alone.
-  const std::filesystem::path platform = "libVYXPlatform.so.1", copy = TemporaryPath(platform);
-  std::filesystem::copy(VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv)) / platform, copy);
-  if (!InOwnProcess({"LD_LIBRARY_PATH=" + copy.parent_path().string()})) return;
+  // Optional libraries are looked for beside the platform, so the test runs on copies of the libraries and of their
+  // data, without it.
+  namespace fs = std::filesystem;
+  const fs::path libraries = PathOf(VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv)));
+  const fs::path data = PathOf(VYXDraftingSession::GetDataFolder());
+  const fs::path copies = PathOf(TemporaryPath("installed")) / libraries.filename();
+  if (!InChildProcess()) {
+    fs::create_directories(copies);
+    for (const std::string& file : VYXListFiles(Utf8(libraries))) {
+      if (file.find("VYXAnnotationDftIntegration") == std::string::npos)
+        fs::copy_file(libraries / PathOf(file), copies / PathOf(file));
+    }
+    const fs::path copiedData = (copies / data.lexically_relative(libraries)).lexically_normal();
+    fs::create_directories(copiedData);
+    fs::copy(data, copiedData, fs::copy_options::recursive);
+  }
+  if (!InOwnProcess({LibraryPath({Utf8(copies)})})) return;
 
   Text(view_, "A");
   Text(view_, "B");

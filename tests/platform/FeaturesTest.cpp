@@ -8,14 +8,13 @@
 #include <VYXSpecObjServices.h>
 #include <VYXSystem.h>
 #include <VYXXebSUHandler.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <numbers>
 
 #include "Files.h"
 #include "OwnProcess.h"
+#include "Patterns.h"
 #include "SessionTest.h"
 
 namespace {
@@ -269,7 +268,7 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
     VYXDocument_var opened;
     EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << fault;
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr(fault), IsOneLine(),
-                                             testing::MatchesRegex(".* at byte [0-9]+\\.\n"))));
+                                             MatchesPattern(".* at byte [0-9]+\\.\n"))));
     EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
   }
 
@@ -311,8 +310,7 @@ TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
 
 TEST_F(Files, OneLargerThanTheLimitIsRefusedUnread) {
   for (const std::uintmax_t size : {kVYXLargestReadFile + 1, std::uintmax_t{1} << 40}) {
-    WriteFile(path_, "");
-    std::filesystem::resize_file(path_, size);  // A sparse file takes no room on the disk.
+    MakeSparseFile(path_, size);
     VYXDocument_var opened;
     EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr("larger than 1024 MiB"))));
@@ -326,14 +324,9 @@ TEST_F(Files, MemoryThatCannotBeHadIsRefusedLikeAnyFault) {
 #endif
   if (!InOwnProcess()) return;
   constexpr std::uintmax_t kSize = kVYXLargestReadFile / 2;
-  WriteFile(path_, "");
-  std::filesystem::resize_file(path_, kSize);
+  MakeSparseFile(path_, kSize);
   // Room for the process as it is, and for far less than the file.
-  std::size_t pages = 0;
-  std::ifstream("/proc/self/statm") >> pages;
-  const rlim_t room = pages * sysconf(_SC_PAGESIZE) + kSize / 4;
-  const rlimit limit{room, room};
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+  if (!LimitMemory(kSize / 4)) GTEST_SKIP() << "The system does not hold this process to a limit of its memory.";
 
   VYXDocument_var opened;
   EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "Patterns.h"
+
 namespace {
 
 using enum VYXDictionaryEntry::Kind;
@@ -20,8 +22,7 @@ void* Exported(const std::string& function) { return VYXGetFunctionAddress("VYXT
 TEST(Registration, EachDeclaredInterfaceHasAnIdentifierOfItsOwn) {
   std::set<std::string> identifiers;
   for (const VYXDictionaryEntry& entry : Entries(Interface)) {
-    EXPECT_THAT(entry.interfaceId->Guid(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"))
-        << entry.name;
+    EXPECT_THAT(entry.interfaceId->Guid(), MatchesPattern("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}")) << entry.name;
     EXPECT_TRUE(identifiers.insert(entry.interfaceId->Guid()).second) << entry.name;
     EXPECT_STREQ(entry.metaClass().IsA(), entry.name);
   }

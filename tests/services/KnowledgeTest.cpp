@@ -13,6 +13,7 @@
 #include <VYXXebSUHandler.h>
 
 #include "DrawingTest.h"
+#include "Patterns.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(Knowledge, APublisherAddsItsListOnFirstNeedAndListsOnlyDirectChildren) {
   publisher->GetDirectChildren("VYXIHuxParm", children);
   VYXTrace::SetActive("DRW_PARMPUB", false);
   EXPECT_THAT(log_.TakeTraces(),
-              testing::ContainsRegex("DUMP DIRECT CHILDREN: obj=Drawing intf=VYXIHuxParm.*obj=Mass.*obj=Price"));
+              ContainsPattern("DUMP DIRECT CHILDREN: obj=Drawing intf=VYXIHuxParm.*obj=Mass.*obj=Price"));
   publisher->GetAllChildren("VYXIHuxParm", children);
   ExpectChecks({"VYXJovParmPublisherAdapter::GetAllChildr"});
   EXPECT_EQ(children.Size(), 2);

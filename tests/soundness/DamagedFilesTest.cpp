@@ -11,6 +11,7 @@
 #include "Edits.h"
 #include "Files.h"
 #include "Inspection.h"
+#include "Patterns.h"
 #include "StandardsTest.h"
 
 namespace {
@@ -78,7 +79,7 @@ class DamagedFiles : public StandardsTest {
   void ExpectRefusal(const std::string& fileName, bool placed = false) {
     ++refused_;
     const testing::Matcher<const std::string&> place =
-        placed ? testing::MatchesRegex(".* at byte [0-9]+\\.\n") : testing::A<const std::string&>();
+        placed ? MatchesPattern(".* at byte [0-9]+\\.\n") : testing::A<const std::string&>();
     EXPECT_THAT(TakeLog(), AllOf(Each(IsOneLine()), Contains(AllOf(HasSubstr(fileName), place))));
   }
 

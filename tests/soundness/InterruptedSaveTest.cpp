@@ -1,13 +1,19 @@
 #include <VYXDocumentServices.h>
+#include <VYXSystem.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
 #include <thread>
 
 #include "DrawingTest.h"
 #include "Files.h"
+#include "OwnProcess.h"
 #include "Trials.h"
 
 namespace {
@@ -19,24 +25,24 @@ using Clock = std::chrono::steady_clock;
 class InterruptedSave : public DrawingTest {
  protected:
   InterruptedSave() {
-    fs::create_directory(path_.parent_path());
+    fs::create_directory(folder_);
     old_ = SaveAndRead();
     drawing_->SetComment(std::string(1 << 18, 'x'));  // Most of a save's time then goes to the file.
     new_ = SaveAndRead();
   }
 
   void RestoreOldFile() const {
-    fs::remove_all(path_.parent_path());
-    fs::create_directory(path_.parent_path());
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
     WriteFile(path_, old_);
   }
 
   std::string Read() const { return ReadFile(path_); }
-  int CountFiles() const { return std::distance(fs::directory_iterator(path_.parent_path()), {}); }
+  int CountFiles() const { return std::distance(fs::directory_iterator(folder_), {}); }
   /// The name of the other file in the folder.
   std::string FindTemporary() const {
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_.parent_path())) {
-      if (entry.path() != path_) return entry.path().filename();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      if (entry.path() != PathOf(path_)) return Utf8(entry.path().filename());
     }
     return {};
   }
@@ -48,6 +54,18 @@ class InterruptedSave : public DrawingTest {
     return Read();
   }
 
+  /// In a process that StartSave started, saves the drawing where the test that started it has it, and ends.
+  void SaveIfChild() {
+    if (!InChildProcess()) return;
+    std::_Exit(SUCCEEDED(VYXDocumentServices::SaveAs(document_, VYXGetEnv("VYX_TEST_SAVE_INTO"))) ? 0 : 1);
+  }
+
+  /// Saves the same drawing in a process of its own, which builds it anew and saves it once SaveIfChild is called.
+  std::unique_ptr<ChildProcess> StartSave() const {
+    return std::make_unique<ChildProcess>(std::vector<std::string>{"VYX_TEST_SAVE_INTO=" + path_});
+  }
+
+#ifndef _WIN32
   /// Saves in a child process, after preparing it. The child's exit code is 0 for success and 1 for a failure that is
   /// logged with the path.
   pid_t StartSave(const std::function<void()>& prepare) {
@@ -56,7 +74,7 @@ class InterruptedSave : public DrawingTest {
     if (child > 0) return child;
     prepare();
     if (SUCCEEDED(VYXDocumentServices::SaveAs(document_, path_))) std::_Exit(0);
-    std::_Exit(testing::Value(TakeLog(), testing::ElementsAre(testing::HasSubstr(path_.native()))) ? 1 : 2);
+    std::_Exit(testing::Value(TakeLog(), testing::ElementsAre(testing::HasSubstr(path_))) ? 1 : 2);
   }
 
   static int Wait(pid_t child) {
@@ -64,20 +82,50 @@ class InterruptedSave : public DrawingTest {
     waitpid(child, &status, 0);
     return status;
   }
+#endif
 
-  /// Waits until the child has touched the folder, in whatever way.
-  void AwaitFirstWrite() const {
-    std::error_code missing;
-    while (CountFiles() == 1 && fs::file_size(path_, missing) == old_.size()) std::this_thread::yield();
+  /// Ends a save while it writes, so that it leaves its temporary; false when it could not.
+  bool EndSaveWhileItWrites() {
+#ifdef _WIN32
+    // A save that ends before its kill does not count.
+    for (int tries = 0; tries < 10; ++tries) {
+      RestoreOldFile();
+      const std::unique_ptr<ChildProcess> child = StartSave();
+      AwaitFirstWrite();
+      child->Kill();
+      if (!child->Wait()) return true;
+    }
+    return false;
+#else
+    // The save ends where its file grows too large.
+    const int status = Wait(StartSave([] {
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      const rlimit room{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &room);
+    }));
+    return WIFSIGNALED(status);
+#endif
   }
 
-  fs::path path_ = TemporaryPath("saved/interrupted.drawing");
+  /// Waits until the child has touched the folder, in whatever way, or a minute has gone.
+  void AwaitFirstWrite() const {
+    std::error_code missing;
+    for (const Clock::time_point end = Clock::now() + std::chrono::minutes(1);
+         CountFiles() == 1 && fs::file_size(PathOf(path_), missing) == old_.size(); std::this_thread::yield()) {
+      if (Clock::now() > end) return ADD_FAILURE() << "The save has not started.";
+    }
+  }
+
+  std::string path_ = TemporaryPath("saved/interrupted.drawing");
+  const fs::path folder_ = PathOf(path_).parent_path();
   std::string old_;
   std::string new_;
   Clock::duration saveTime_{};  ///< Of the last save.
 };
 
 TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
+  SaveIfChild();
   int olds = 0, news = 0, finished = 0;
   RunTrials(RunSize(40), [&](Random& random) {
     // Half of the kills aim at the first moments, when the file is being written and not yet flushed.
@@ -85,11 +133,11 @@ TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
     // A save that ends before its kill does not count: it is tried again with less time.
     for (Clock::duration delay(random.Below(span.count()));; delay /= 2, ++finished) {
       RestoreOldFile();
-      const pid_t child = StartSave([] {});
+      const std::unique_ptr<ChildProcess> child = StartSave();
       AwaitFirstWrite();
       for (const Clock::time_point end = Clock::now() + delay; Clock::now() < end;) std::this_thread::yield();
-      kill(child, SIGKILL);
-      if (WIFSIGNALED(Wait(child))) break;
+      child->Kill();
+      if (!child->Wait()) break;
     }
     const std::string content = Read();
     ASSERT_TRUE(content == old_ || content == new_) << "The file has " << content.size() << " bytes.";
@@ -103,6 +151,9 @@ TEST_F(InterruptedSave, AKillLeavesTheOldFileOrTheNewOne) {
 }
 
 TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no limit on the size of the files that a process writes, which would fail its writes.";
+#else
   RunTrials(RunSize(20), [&](Random& random) {
     RestoreOldFile();
     const rlim_t room = random.Among({std::size_t{0}, new_.size() - 1, random.Below(new_.size())});
@@ -115,49 +166,49 @@ TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_TRUE(Read() == old_);
     EXPECT_EQ(CountFiles(), 1);
   });
+#endif
 }
 
 TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessOwns) {
-  const pid_t ended = fork();
-  if (ended == 0) std::_Exit(0);
-  Wait(ended);
-  const std::string name = path_.filename();
-  const auto temporary = [](const std::string& file, pid_t process) {
+  if (InChildProcess()) {
+    // One of these processes runs on until the test ends it; the other ends at once.
+    if (std::getenv("VYX_TEST_RUN_ON") != nullptr) std::this_thread::sleep_for(std::chrono::minutes(1));
+    std::_Exit(0);
+  }
+  ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended one cannot have its number
+  ChildProcess ended;
+  ended.Wait();
+  const std::string name = Utf8(PathOf(path_).filename());
+  const auto temporary = [](const std::string& file, std::uint64_t process) {
     return VYXFormatText("%s.%d.tmp", file, process);
   };
   const struct {
     std::string file;
     bool removed;
   } cases[] = {
-      {temporary(name, ended), true},              // of a save that was killed
-      {temporary(name, getpid()), true},           // of an earlier process that had this number
-      {temporary(name, getppid()), false},         // of a save that is running
-      {temporary("other.drawing", ended), false},  // of another file
-      {temporary(name + ".5", ended), false},      // of another file too
-      {name + ".old.tmp", false},                  // not a temporary
-      {temporary(name, ended) + ".kept", false},
+      {temporary(name, ended.Id()), true},              // of a save that was killed
+      {temporary(name, CurrentProcessId()), true},      // of an earlier process that had this number
+      {temporary(name, running.Id()), false},           // of a save that is running
+      {temporary("other.drawing", ended.Id()), false},  // of another file
+      {temporary(name + ".5", ended.Id()), false},      // of another file too
+      {name + ".old.tmp", false},                       // not a temporary
+      {temporary(name, ended.Id()) + ".kept", false},
   };
   RestoreOldFile();
-  for (const auto& c : cases) WriteFile(path_.parent_path() / c.file, "left over");
+  for (const auto& c : cases) WriteFile(Utf8(folder_ / PathOf(c.file)), "left over");
   EXPECT_TRUE(SaveAndRead() == new_);
-  for (const auto& c : cases) EXPECT_EQ(fs::exists(path_.parent_path() / c.file), !c.removed) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder_ / PathOf(c.file)), !c.removed) << c.file;
 }
 
 TEST_F(InterruptedSave, AFileWhoseNameFitsIsSavedThroughATemporaryThatFits) {
+  SaveIfChild();
   std::string accented;
   for (int i = 0; i < 127; ++i) accented += "é";
   const std::string names[] = {std::string(248, 'n'), std::string(255, 'n'), accented + "n"};
   for (const std::string& name : names) {
-    path_ = path_.parent_path() / name;
+    path_ = Utf8(folder_ / PathOf(name));
     RestoreOldFile();
-    // The save ends where its file grows too large, and leaves its temporary.
-    const int status = Wait(StartSave([] {
-      const rlimit none{0, 0};
-      setrlimit(RLIMIT_CORE, &none);
-      const rlimit room{4096, 4096};
-      setrlimit(RLIMIT_FSIZE, &room);
-    }));
-    ASSERT_TRUE(WIFSIGNALED(status)) << name.size() << " bytes: " << status;
+    ASSERT_TRUE(EndSaveWhileItWrites()) << name.size() << " bytes";
     const std::string left = FindTemporary();
     EXPECT_LE(left.size(), 255U);
     EXPECT_EQ(VYXPrintable(left), left) << "A character is cut in two";

@@ -5,13 +5,15 @@
 
 #include <csignal>
 
+#include "OwnProcess.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 // A sanitizer that finds a fault ends the process through SIGABRT, so that the seed is reported then too.
-extern "C" VYX_EXPORT const char* __asan_default_options() { return "abort_on_error=1"; }
-extern "C" VYX_EXPORT const char* __ubsan_default_options() { return "abort_on_error=1"; }
+VYX_EXPORT_BY_NAME const char* __asan_default_options() { return "abort_on_error=1"; }
+VYX_EXPORT_BY_NAME const char* __ubsan_default_options() { return "abort_on_error=1"; }
 
 namespace {
 
@@ -39,12 +41,12 @@ void ReportAndDie(int signal) {
 int RunSize(int shortSize) { return Setting("VYX_SOUNDNESS_SIZE", shortSize); }
 
 void RunTrials(int count, const std::function<void(Random&)>& trial) {
-  for (const int signal : {SIGABRT, SIGALRM}) std::signal(signal, ReportAndDie);
+  std::signal(SIGABRT, ReportAndDie);
   const int first = Setting("VYX_SOUNDNESS_SEED", 1);
   for (int seed = first; seed < first + count && !testing::Test::HasFailure(); ++seed) {
     howToRepeat = VYXFormatText("Repeat this trial with VYX_SOUNDNESS_SEED=%d\n", seed);
     SCOPED_TRACE(howToRepeat);
-    alarm(kSecondsUntilHang);
+    SetHangAlarm(kSecondsUntilHang, [] { ReportAndDie(SIGABRT); });
     Random random(seed);
     if (GTEST_FLAG_GET(catch_exceptions)) {
       EXPECT_NO_THROW(trial(random));
@@ -52,6 +54,6 @@ void RunTrials(int count, const std::function<void(Random&)>& trial) {
       trial(random);  // An exception then aborts where it is thrown.
     }
   }
-  alarm(0);
+  SetHangAlarm(0, nullptr);
   howToRepeat.clear();
 }

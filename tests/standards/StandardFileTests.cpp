@@ -52,7 +52,7 @@ TEST_F(StandardFiles, AMalformedOneIsRefusedByNameAndFault) {
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("Bad.xml"), HasSubstr(fault)), HasSubstr("BOOL IS FALSE")));
   }
   WriteFile("drafting", "Bad", "");
-  std::filesystem::resize_file(TemporaryPath("standards/drafting/Bad.xml"), kVYXLargestReadFile + 1);
+  MakeSparseFile(TemporaryPath("standards/drafting/Bad.xml"), kVYXLargestReadFile + 1);
   EXPECT_EQ(SwitchTo("Bad"), S_FALSE);
   EXPECT_THAT(TakeLog(),
               ElementsAre(AllOf(HasSubstr("Bad.xml"), HasSubstr("larger than")), HasSubstr("BOOL IS FALSE")));

@@ -30,6 +30,7 @@
 #include <VYXSession.h>
 #include <VYXSessionModes.h>
 #include <VYXSessionUndo.h>
+#include <VYXSystem.h>
 #include <VYXWTNTransaction.h>
 #include <VYXWyvPLMComponentsToolbox.h>
 #include <VYXXebSUHandler.h>
@@ -241,12 +242,25 @@ TEST_F(Container, WritesTheFlagsThatItsHistoryCallsFor) {
 }
 
 TEST_F(Container, IsUpgradedByTheOptionalLibraryOnlyWhenItCarriesAKnownFlag) {
-  if (!InOwnProcess({"LD_LIBRARY_PATH=" VYX_TEST_LIBRARIES})) return;
+  if (!InOwnProcess(
+          {LibraryPath({VYX_TEST_LIBRARIES, VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv))})}))
+    return;
   const int parameters = container_->CountMembersHere(IID_VYXIHuxParm);
   EXPECT_EQ(OpenWithFlags({"Drafting ZRN3dev"})->CountMembersHere(IID_VYXIHuxParm), parameters + 1);
   const VYXIContainer_var unflagged = OpenWithFlags({"Another application's"});
   EXPECT_EQ(unflagged->CountMembersHere(IID_VYXIHuxParm), parameters);
   EXPECT_THAT(VYXIProjectFlag_var(unflagged)->GetFlagOnWriteEvent(), ElementsAre("MirrorConts_OK", "Drafting ZRN16"));
+}
+
+TEST_F(Container, NeverTakesTheUpgradeLibraryFromTheCurrentFolder) {
+  if (!InOwnProcess({LibraryPath({VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv))})})) return;
+  // Anyone may put a library in the folder that a user works in.
+  const std::filesystem::path folder = PathOf(TemporaryPath("work"));
+  std::filesystem::copy(PathOf(VYX_TEST_LIBRARIES), folder);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(VYXGetFunctionAddress("VYXDftQZ7Upgrade", "UpgradeApplicativeDftData"), nullptr);
+  std::filesystem::current_path(before);
 }
 
 TEST_F(Container, OpeningEmptiesTheTemporaryContainerAndGivesASheetWithoutFormatTheDefault) {

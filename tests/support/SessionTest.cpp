@@ -1,6 +1,8 @@
 #include "SessionTest.h"
 
-#include <cstdlib>
+#include <random>
+
+#include "Files.h"
 
 using testing::HasSubstr;
 
@@ -27,12 +29,15 @@ void SessionTest::ExpectCheckAmongOthers(const std::string& expected) {
 }
 
 std::string SessionTest::TemporaryPath(const std::string& name) {
-  if (folder_.empty()) {
-    std::string pattern = std::filesystem::temp_directory_path() / "drafting-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create " + pattern);
-    folder_ = pattern;
+  // A folder that this call creates is the test's own.
+  std::random_device random;
+  for (int tries = 100; folder_.empty() && tries > 0; --tries) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / VYXFormatText("drafting-test-%08x", random());
+    if (std::filesystem::create_directory(folder)) folder_ = folder;
   }
-  return folder_ / name;
+  if (folder_.empty()) throw std::runtime_error("Cannot create a temporary folder");
+  return Utf8(folder_ / PathOf(name));
 }
 
 testing::Matcher<const std::string&> IsOneLine() {

@@ -28,9 +28,9 @@ class StandardsTest : public DrawingTest {
     folders.insert(folders.begin(), TemporaryPath("standards"));
     VYXStdServices::SetFolders(std::move(folders));
 
-    const std::filesystem::path folder = TemporaryPath("standards/" + type);
-    std::filesystem::create_directories(folder);
-    ::WriteFile(folder / (name + ".xml"), content);
+    const std::string folder = TemporaryPath("standards/" + type);
+    std::filesystem::create_directories(PathOf(folder));
+    ::WriteFile(folder + "/" + name + ".xml", content);
   }
   void WriteStandard(const std::string& name, const std::string& parent, int version, const std::string& body = "") {
     WriteFile("drafting", name,

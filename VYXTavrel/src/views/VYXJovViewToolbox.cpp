@@ -14,6 +14,10 @@
 #include "ModuleGlobals.h"
 #include "views/ViewNames.h"
 
+// Defined here as well, so that the library exports them on every system: a caller may bind them to a reference.
+constexpr int VYXJovViewToolbox::kOldNaming;
+constexpr int VYXJovViewToolbox::kStandardNaming;
+
 namespace {
 
 using enum VYXDrwViewType;

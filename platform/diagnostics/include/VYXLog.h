@@ -30,8 +30,8 @@ class VYX_EXPORT VYXLogCapture {
   std::string TakeTraces() { return std::exchange(traces_, {}); }
 
  private:
-  friend void VYXSysLogError(std::string_view);
-  friend void VYXSysLogAbend(std::string_view);
+  friend struct VYXLogAccess;  ///< For VYXSysLogError and VYXSysLogAbend, which cannot be friends of a class that is
+                               ///< imported.
   friend class VYXTrace;
 
   static VYXLogCapture* innermost_;

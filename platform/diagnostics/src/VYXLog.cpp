@@ -19,15 +19,17 @@ VYXLogCapture::VYXLogCapture() : outer_(std::exchange(innermost_, this)) {}
 
 VYXLogCapture::~VYXLogCapture() { innermost_ = outer_; }
 
-void VYXSysLogError(std::string_view text) {
-  if (VYXLogCapture::innermost_ == nullptr) return WriteToStandardError(text);
-  VYXLogCapture::innermost_->errors_.emplace_back(text);
-}
+struct VYXLogAccess {
+  static void Log(std::string_view text, bool abend) {
+    VYXLogCapture* capture = VYXLogCapture::innermost_;
+    if (capture == nullptr) return WriteToStandardError(text);
+    (abend ? capture->abends_ : capture->errors_).emplace_back(text);
+  }
+};
 
-void VYXSysLogAbend(std::string_view text) {
-  if (VYXLogCapture::innermost_ == nullptr) return WriteToStandardError(text);
-  VYXLogCapture::innermost_->abends_.emplace_back(text);
-}
+void VYXSysLogError(std::string_view text) { VYXLogAccess::Log(text, false); }
+
+void VYXSysLogAbend(std::string_view text) { VYXLogAccess::Log(text, true); }
 
 bool VYXDevelopmentStage() { return developmentStage; }
 

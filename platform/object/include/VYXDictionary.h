@@ -76,8 +76,7 @@ class VYX_EXPORT VYXDictionary {
 
  private:
   friend class VYXFillDictionary;
-  friend VYXBaseUnknown* VYXQuery(const IUnknown*, const IID&);
-  friend bool VYXAnswers(const IUnknown*, const IID&);
+  friend struct VYXQueryAccess;  ///< For VYXQuery and VYXAnswers, which cannot be friends of a class that is imported.
 
   static VYXBaseUnknown* Serve(VYXBaseUnknown& impl, const VYXMetaClass& servant, VYXBaseUnknown* (*construct)());
   static const VYXMetaClass::Resolution& Resolve(const VYXMetaClass& type, const IID& iid);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the platform asks of the operating system.
+// What the platform asks of the operating system. Names and paths are UTF-8.
 //
 // A text that is to name a file, a folder or a library is taken whole or not at all: one that holds a zero character,
 // which the system would take as its end and so read as the name of another file, is refused.

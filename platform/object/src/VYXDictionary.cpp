@@ -107,10 +107,14 @@ VYXBaseUnknown* VYXDictionary::Serve(VYXBaseUnknown& impl, const VYXMetaClass& s
   return extension;
 }
 
+struct VYXQueryAccess {
+  static const auto& Resolve(const VYXMetaClass& type, const IID& iid) { return VYXDictionary::Resolve(type, iid); }
+};
+
 VYXBaseUnknown* VYXQuery(const IUnknown* object, const IID& iid) {
   if (object == nullptr) return nullptr;
   VYXBaseUnknown* impl = static_cast<const VYXBaseUnknown*>(object)->GetImpl();
-  const auto& resolution = VYXDictionary::Resolve(impl->GetMetaObject(), iid);
+  const auto& resolution = VYXQueryAccess::Resolve(impl->GetMetaObject(), iid);
   if (resolution.itself) {
     impl->AddRef();
     return impl;
@@ -122,6 +126,6 @@ VYXBaseUnknown* VYXQuery(const IUnknown* object, const IID& iid) {
 bool VYXAnswers(const IUnknown* object, const IID& iid) {
   if (object == nullptr) return false;
   VYXBaseUnknown* impl = static_cast<const VYXBaseUnknown*>(object)->GetImpl();
-  const auto& resolution = VYXDictionary::Resolve(impl->GetMetaObject(), iid);
+  const auto& resolution = VYXQueryAccess::Resolve(impl->GetMetaObject(), iid);
   return resolution.itself || Choose(resolution.bindings, impl) != nullptr;
 }

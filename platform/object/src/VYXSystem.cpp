@@ -1,29 +1,317 @@
-// The only file that calls the operating system. The calls are the small functions of `os`, which are all that a port
-// to another system replaces; the exported functions after them check and decide alike on every system.
+// The only file that calls the operating system. The calls are the small functions of `os`, one set for each system,
+// which are all that a port to another system replaces; the exported functions after them check and decide alike on
+// every system. Names and paths are UTF-8 throughout.
 
-#include <VYXFormatText.h>
-#include <VYXLog.h>
-#include <VYXScopeExit.h>
-#include <VYXSystem.h>
+#ifdef _WIN32
+// The system's headers come first, and what they call by the platform's names takes other names, so that the
+// platform's own are the ones seen after them.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#define GUID VYXSystemGuid
+#define IID VYXSystemIid
+#define HRESULT VYXSystemResult
+#include <windows.h>
+#undef GUID
+#undef IID
+#undef HRESULT
+#undef S_OK
+#undef S_FALSE
+#undef E_NOTIMPL
+#undef E_NOINTERFACE
+#undef E_FAIL
+#undef E_UNEXPECTED
+#undef E_ACCESSDENIED
+#undef E_INVALIDARG
+#undef SUCCEEDED
+#undef FAILED
+#undef LoadLibrary
+#else
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#include <VYXFormatText.h>
+#include <VYXLog.h>
+#include <VYXScopeExit.h>
+#include <VYXSystem.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <forward_list>
 #include <limits>
+#include <map>
+#include <ranges>
+#include <system_error>
 
 namespace {
 
 namespace os {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+constexpr std::string_view kSeparators = "/\\";
+constexpr std::string_view kLibraryPrefix = "";
+constexpr std::string_view kLibrarySuffix = ".dll";
+/// Of a name in a folder, in UTF-16 units, which take at least as many bytes of UTF-8.
+constexpr std::size_t kUsualLongestName = 255;
+
+using Error = DWORD;
+constexpr Error kNoError = ERROR_SUCCESS;
+using Process = std::uint64_t;
+
+/// The most that one call reads or writes.
+constexpr DWORD kLargestTransfer = DWORD{1} << 30;
+
+Error LastError() { return ::GetLastError(); }
+
+/// Of the system's errors that a caller may meet, those that the C library names, in its words, as on other systems.
+std::string Describe(Error error) {
+  constexpr struct {
+    DWORD error;
+    int number;
+  } kNamed[] = {
+      {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
+      {ERROR_INVALID_DRIVE, ENOENT},     {ERROR_BAD_NETPATH, ENOENT},
+      {ERROR_DIRECTORY, ENOTDIR},        {ERROR_ACCESS_DENIED, EACCES},
+      {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
+      {ERROR_WRITE_PROTECT, EROFS},      {ERROR_FILE_EXISTS, EEXIST},
+      {ERROR_ALREADY_EXISTS, EEXIST},    {ERROR_DISK_FULL, ENOSPC},
+      {ERROR_HANDLE_DISK_FULL, ENOSPC},  {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+      {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
+      {ERROR_INVALID_NAME, EINVAL},
+  };
+  for (const auto& [named, number] : kNamed) {
+    if (error == named) return std::strerror(number);
+  }
+  return std::system_category().message(static_cast<int>(error));
+}
+
+/// The system's form of a UTF-8 text; nothing, with the system's error set, when it is not UTF-8.
+std::optional<std::wstring> Wide(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length == 0) return std::nullopt;
+  std::wstring wide(length, L'\0');
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(length, '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+/// A path that the system could not find may have failed on a file that stands where a folder should: that is said
+/// as it is on other systems.
+void ExplainMissingPath(const std::wstring& path) {
+  if (::GetLastError() != ERROR_PATH_NOT_FOUND) return;
+  for (fs::path above = fs::path(path).parent_path(); !above.empty() && above != above.parent_path();
+       above = above.parent_path()) {
+    const DWORD attributes = ::GetFileAttributesW(above.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+    ::SetLastError((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ERROR_PATH_NOT_FOUND : ERROR_DIRECTORY);
+    return;
+  }
+  ::SetLastError(ERROR_PATH_NOT_FOUND);
+}
+
+class File {
+ public:
+  File(const std::string& path, DWORD access, DWORD disposition, DWORD flags) {
+    const std::optional<std::wstring> wide = Wide(path);
+    if (!wide) return;
+    // Shared for deletion, so that a temporary can be renamed and removed while it is open.
+    handle_ = ::CreateFileW(wide->c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            disposition, flags, nullptr);
+    if (!IsOpen()) ExplainMissingPath(*wide);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (IsOpen()) ::CloseHandle(handle_);
+  }
+
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  operator HANDLE() const { return handle_; }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+/// A folder opens too, so that it can be told from a file.
+File OpenToRead(const std::string& path) {
+  return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS);
+}
+/// Fails when the file is there already.
+File CreateNew(const std::string& path) { return File(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); }
+
+/// The size of a regular file; otherwise nothing, with the reason.
+std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  if (!::GetFileInformationByHandle(file, &information)) {
+    fault = Describe(LastError());
+    return std::nullopt;
+  }
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    fault = "Not a regular file";
+    return std::nullopt;
+  }
+  return std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow;
+}
+
+/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
+std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
+  DWORD got = 0;
+  if (!::ReadFile(file, data, static_cast<DWORD>(std::min<std::size_t>(size, kLargestTransfer)), &got, nullptr)) {
+    return std::nullopt;
+  }
+  return got;
+}
+
+bool WriteAll(const File& file, std::string_view content) {
+  while (!content.empty()) {
+    DWORD written = 0;
+    const DWORD size = static_cast<DWORD>(std::min<std::size_t>(content.size(), kLargestTransfer));
+    if (!::WriteFile(file, content.data(), size, &written, nullptr)) return false;
+    content.remove_prefix(written);
+  }
+  return true;
+}
+
+/// A new file takes the access rights that its folder hands down, as the one that it replaces did.
+bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
+
+bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
+
+/// Replaces `to`, if it is there. The new name is on disk when this returns.
+bool Rename(const std::string& from, const std::string& to) {
+  const std::optional<std::wstring> wideFrom = Wide(from), wideTo = Wide(to);
+  return wideFrom && wideTo &&
+         ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void Remove(const std::string& path) {
+  if (const std::optional<std::wstring> wide = Wide(path)) ::DeleteFileW(wide->c_str());
+}
+
+/// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
+void FlushFolder(const std::string& /*folder*/) {}
+
+std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestName; }
+
+Process CurrentProcess() { return ::GetCurrentProcessId(); }
+
+bool IsRunning(Process process) {
+  if (process == 0 || process > std::numeric_limits<DWORD>::max()) return false;
+  const HANDLE handle =
+      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+  if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
+  const bool running = ::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+  ::CloseHandle(handle);
+  return running;
+}
+
+/// The names of the folders in a folder, or those of its regular files, in no order.
+std::vector<std::string> List(const std::string& folder, bool folders) {
+  std::vector<std::string> names;
+  const std::optional<std::wstring> wide = Wide(folder);
+  if (!wide) return names;
+  std::error_code error;
+  for (fs::directory_iterator entry(*wide, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
+      names.push_back(Narrow(entry->path().filename().native()));
+    }
+  }
+  return names;
+}
+
+std::optional<std::string> Environment(const char* name);
+
+/// A library named without a folder is looked for only in the folders of the PATH that do not lie below the current
+/// one: the system's own search would try the current folder first, where anyone may have put a library of that name.
+void* LoadLibrary(const std::string& path) {
+  const std::optional<std::wstring> wide = Wide(path);
+  if (!wide) return nullptr;
+  const auto load = [](const fs::path& file) {
+    // The libraries that it needs are looked for beside it first.
+    return reinterpret_cast<void*>(::LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  };
+  const fs::path file(*wide);
+  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
+
+  const std::optional<std::wstring> folders = Wide(Environment("PATH").value_or(""));
+  for (const auto& entry : std::views::split(folders.value_or(L""), L';')) {
+    const fs::path folder(std::wstring(entry.begin(), entry.end()));
+    std::error_code ignored;
+    if (!folder.has_root_directory() || !fs::is_regular_file(folder / file, ignored)) continue;
+    if (void* library = load(folder / file)) return library;
+  }
+  return nullptr;
+}
+
+void* FindFunction(void* library, const std::string& name) {
+  return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name.c_str()));
+}
+
+std::string LibraryFolder(const void* address) {
+  HMODULE library = nullptr;
+  if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<LPCWSTR>(address), &library)) {
+    return {};
+  }
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(library, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      break;
+    }
+    name.resize(2 * name.size());
+  }
+  return Narrow(fs::path(name).parent_path().native());
+}
+
+/// Nothing when the variable is not set.
+std::optional<std::string> Environment(const char* name) {
+  const std::optional<std::wstring> wide = Wide(name);
+  if (!wide) return std::nullopt;
+  std::wstring value(64, L'\0');
+  for (;;) {
+    ::SetLastError(ERROR_SUCCESS);
+    const DWORD length = ::GetEnvironmentVariableW(wide->c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    if (length < value.size()) {
+      value.resize(length);
+      return Narrow(value);
+    }
+    value.resize(length);
+  }
+}
+
+#else
 
 constexpr std::string_view kSeparators = "/";
 constexpr std::string_view kLibraryPrefix = "lib";
@@ -145,6 +433,14 @@ std::string LibraryFolder(const void* address) {
   return fs::weakly_canonical(library.dli_fname, ignored).parent_path();
 }
 
+/// Nothing when the variable is not set.
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+#endif
+
 }  // namespace os
 
 constexpr std::string_view kTemporaryExtension = ".tmp";
@@ -213,7 +509,15 @@ bool VYXCheckPath(std::string_view path, std::string& fault) {
   return false;
 }
 
-const char* VYXGetEnv(const char* name) { return std::getenv(name); }
+const char* VYXGetEnv(const char* name) {
+  // Each value that was given out stays valid, as the system's own would.
+  static std::map<std::string, std::forward_list<std::string>, std::less<>> given;
+  const std::optional<std::string> value = os::Environment(name);
+  if (!value) return nullptr;
+  std::forward_list<std::string>& values = given[name];
+  if (values.empty() || values.front() != *value) values.push_front(*value);
+  return values.front().c_str();
+}
 
 void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
   if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {

@@ -2,7 +2,7 @@
 
 #include <VYXHandle.h>
 
-class VYXMathPoint2D;
+struct VYXMathPoint2D;
 
 VYX_DECLARE_INTERFACE(IDMCurve2D);
 

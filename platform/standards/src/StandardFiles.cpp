@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -19,12 +18,11 @@ std::vector<std::string>& Folders() {
 std::map<std::string, std::string> FindFiles(const VYXUnicodeString& type) {
   std::map<std::string, std::string> paths;
   for (const std::string& folder : Folders()) {
-    for (const std::string& listed : VYXListFolders(folder)) {
-      if (listed != type.Utf8()) continue;
-      const std::filesystem::path typeFolder = std::filesystem::path(folder) / listed;
-      for (const std::string& file : VYXListFiles(typeFolder)) {
+    for (const std::string& typeFolder : VYXListFolders(folder)) {
+      if (typeFolder != type.Utf8()) continue;
+      for (const std::string& file : VYXListFiles(folder + "/" + typeFolder)) {
         if (file.size() > platform::kXmlSuffix.size() && file.ends_with(platform::kXmlSuffix)) {
-          paths.emplace(file, typeFolder / file);
+          paths.emplace(file, folder + "/" + typeFolder + "/" + file);
         }
       }
     }

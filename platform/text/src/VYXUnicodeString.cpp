@@ -8,6 +8,14 @@ namespace {
 constexpr VYXUnicodeChar kReplacementCharacter = 0xFFFD;
 constexpr VYXUnicodeChar kLastCharacter = 0x10FFFF;
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+/// Where wchar_t has 16 bits, a wide text is UTF-16, and a character past them takes two of its units; otherwise a
+/// unit is a character.
+constexpr bool kWideIsUtf16 = sizeof(wchar_t) == 2;
+constexpr VYXUnicodeChar kFirstSurrogate = 0xD800;
+constexpr VYXUnicodeChar kFirstLowSurrogate = 0xDC00;
+constexpr VYXUnicodeChar kPastSurrogates = 0xE000;
+constexpr VYXUnicodeChar kFirstPastUnit = 0x10000;
+constexpr int kSurrogateBits = 10;
 
 bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -63,7 +71,21 @@ std::optional<Number> Parse(std::string_view text) {
 }  // namespace
 
 VYXUnicodeString::VYXUnicodeString(const wchar_t* wide) {
-  for (; wide != nullptr && *wide != 0; ++wide) AppendCharacter(utf8_, *wide);
+  const auto isLow = [](VYXUnicodeChar unit) { return unit >= kFirstLowSurrogate && unit < kPastSurrogates; };
+  for (; wide != nullptr && *wide != 0; ++wide) {
+    VYXUnicodeChar character = static_cast<VYXUnicodeChar>(*wide);
+    if (kWideIsUtf16 && character >= kFirstSurrogate && character < kPastSurrogates) {
+      // A surrogate that is not the first of a pair counts as one replacement character.
+      const auto next = static_cast<VYXUnicodeChar>(wide[1]);
+      if (isLow(character) || !isLow(next)) {
+        character = kReplacementCharacter;
+      } else {
+        character = kFirstPastUnit + ((character - kFirstSurrogate) << kSurrogateBits) + (next - kFirstLowSurrogate);
+        ++wide;
+      }
+    }
+    AppendCharacter(utf8_, character);
+  }
 }
 
 VYXUnicodeString::VYXUnicodeString(std::u32string_view characters) {
@@ -77,8 +99,16 @@ std::u32string VYXUnicodeString::Characters() const {
 }
 
 std::wstring VYXUnicodeString::Wide() const {
-  const std::u32string characters = Characters();
-  return {characters.begin(), characters.end()};
+  std::wstring wide;
+  for (const VYXUnicodeChar character : Characters()) {
+    if (kWideIsUtf16 && character >= kFirstPastUnit) {
+      wide += static_cast<wchar_t>(kFirstSurrogate + ((character - kFirstPastUnit) >> kSurrogateBits));
+      wide += static_cast<wchar_t>(kFirstLowSurrogate + ((character - kFirstPastUnit) & ((1 << kSurrogateBits) - 1)));
+    } else {
+      wide += static_cast<wchar_t>(character);
+    }
+  }
+  return wide;
 }
 
 wchar_t* VYXUnicodeString::AllocateWide() const {
