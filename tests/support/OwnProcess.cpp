@@ -1,5 +1,7 @@
 #include "OwnProcess.h"
 
+#include <VYXScopeExit.h>
+
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -63,10 +65,10 @@ std::intptr_t Start(const std::string& filter, const std::vector<std::string>& e
                                [&](const std::string& variable) { return NameOf(Wide(variable)) == NameOf(entry); });
   };
   wchar_t* inherited = ::GetEnvironmentStringsW();
+  const VYXScopeExit free([&] { ::FreeEnvironmentStringsW(inherited); });
   for (const wchar_t* entry = inherited; *entry != L'\0'; entry += std::wcslen(entry) + 1) {
     if (!given(entry)) entries.emplace_back(entry);
   }
-  ::FreeEnvironmentStringsW(inherited);
   std::wstring block;
   for (const std::wstring& entry : entries) block += entry + L'\0';
   block += L'\0';
@@ -89,10 +91,10 @@ std::uint64_t IdOf(std::intptr_t process) { return ::GetProcessId(reinterpret_ca
 /// The exit code, or nothing for a process that was ended by Kill.
 std::optional<int> Wait(std::intptr_t process, bool killed) {
   const HANDLE handle = reinterpret_cast<HANDLE>(process);
+  const VYXScopeExit close([&] { ::CloseHandle(handle); });
   DWORD code = 0;
   ::WaitForSingleObject(handle, INFINITE);
   ::GetExitCodeProcess(handle, &code);
-  ::CloseHandle(handle);
   if (killed && code == kKilledExitCode) return std::nullopt;
   return static_cast<int>(code);
 }
@@ -199,13 +201,13 @@ void MakeSparseFile(const std::string& path, std::uint64_t size) {
   const HANDLE file =
       ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("Cannot create " + path);
+  const VYXScopeExit close([&] { ::CloseHandle(file); });
   DWORD ignored = 0;
   ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);  // where the disk can
   LARGE_INTEGER end{};
   end.QuadPart = static_cast<LONGLONG>(size);
-  const bool sized = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
-  ::CloseHandle(file);
-  if (!sized) throw std::runtime_error("Cannot resize " + path);
+  if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file))
+    throw std::runtime_error("Cannot resize " + path);
 #else
   std::ofstream(path, std::ios::binary | std::ios::trunc).close();
   std::filesystem::resize_file(path, size);

@@ -227,9 +227,8 @@ bool IsRunning(Process process) {
   const HANDLE handle =
       ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
   if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
-  const bool running = ::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
-  ::CloseHandle(handle);
-  return running;
+  const VYXScopeExit close([&] { ::CloseHandle(handle); });
+  return ::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
 }
 
 /// The names of the folders in a folder, or those of its regular files, in no order.
