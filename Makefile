@@ -21,9 +21,13 @@ clang-test: packages-clang
 	ctest --preset clang -j $(JOBS)
 
 # 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
-# its prefix, once, before the tests start in parallel.
+# its prefix, once, and is waited for, before the tests start in parallel; one server of the prefix then serves them
+# all, and ends a while after the last.
+WINE_SERVER = WINEPREFIX=$(CURDIR)/build/windows/wine-prefix /usr/lib/wine/wineserver
+WINE_READY = [ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init; $(WINE_SERVER) -w; $(WINE_SERVER) -p10
+
 windows-test: build-windows
-	[ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init
+	$(WINE_READY)
 	ctest --preset windows -j $(JOBS)
 	cmake/check-package.sh build/windows $(JOBS)
 
@@ -31,7 +35,7 @@ windows-test: build-windows
 windows-demo: configure-windows configure-release
 	cmake --build --preset windows -j $(JOBS) --target tour
 	cmake --build --preset release -j $(JOBS) --target tour
-	[ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init
+	$(WINE_READY)
 	build/windows/wine build/windows/examples/tour.exe >build/windows/tour.crlf
 	tr -d '\r' <build/windows/tour.crlf | tee build/windows/tour.txt
 	build/release/examples/tour | diff -u - build/windows/tour.txt
