@@ -43,11 +43,17 @@ VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::
 /// Takes a content piece by piece.
 using VYXSink = std::function<void(std::string_view)>;
 
+/// Whether the text can name a file to write: it is taken whole (see VYXCheckPath), and it does not end in a folder's
+/// separator, which would leave no name. Otherwise the reason is in `fault`.
+VYX_EXPORT bool VYXCheckFilePath(std::string_view path, std::string& fault);
+
 /// Replaces a file by what `write` gives to its sink. Whatever happens, the file holds either all of its old content or
-/// all of the new.
+/// all of the new. What VYXReadFile would refuse to read, a content larger than kVYXLargestReadFile, is not written:
+/// the old file stays.
 ///
 /// The content goes first to a temporary file beside it, "<name>.<process>.tmp", whose name is shortened where that
 /// would be too long. A temporary of the same file whose process no longer runs was left by a save that was killed,
-/// and is removed.
-VYX_EXPORT bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write,
-                               std::string& fault);
+/// and is removed, but only when it holds nothing or a start of `beginning`, which every content that `write` gives
+/// begins with: a file of that name that holds anything else is not a save's, and stays.
+VYX_EXPORT bool VYXReplaceFile(const std::string& path, std::string_view beginning,
+                               const std::function<void(const VYXSink&)>& write, std::string& fault);

@@ -41,6 +41,7 @@
 #include <VYXSystem.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -222,8 +223,11 @@ std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestNam
 
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
 
+/// Whether the system could give a process that number.
+bool IsProcessNumber(Process process) { return process != 0 && process <= std::numeric_limits<DWORD>::max(); }
+
 bool IsRunning(Process process) {
-  if (process == 0 || process > std::numeric_limits<DWORD>::max()) return false;
+  if (!IsProcessNumber(process)) return false;
   const HANDLE handle =
       ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
   if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
@@ -404,8 +408,19 @@ std::size_t LongestName(const std::string& folder) {
 
 Process CurrentProcess() { return ::getpid(); }
 
+/// Whether the system could give a process that number: the kernel numbers them from 1 to below its bound.
+bool IsProcessNumber(Process process) {
+  constexpr Process kLargestOfType = std::numeric_limits<pid_t>::max();
+  Process bound = kLargestOfType;
+  const File file("/proc/sys/kernel/pid_max", O_RDONLY);
+  std::array<char, 32> text{};
+  const ssize_t got = file.IsOpen() ? ::read(file, text.data(), text.size() - 1) : -1;
+  if (got > 0) std::from_chars(text.data(), text.data() + got, bound);
+  return process != 0 && process < std::min(bound, kLargestOfType);
+}
+
 bool IsRunning(Process process) {
-  if (process == 0 || process > static_cast<Process>(std::numeric_limits<pid_t>::max())) return false;
+  if (!IsProcessNumber(process)) return false;
   return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
@@ -468,7 +483,8 @@ std::string TemporaryStem(std::string_view name, std::size_t longestName) {
   return std::string(name.substr(0, kept)) + Hash(name);
 }
 
-/// The process whose save writes that file of the folder, if it is a temporary of that stem.
+/// The process whose save writes that file of the folder, if it is named as a temporary of that stem: with the number
+/// of a process as a save spells it.
 std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem) {
   if (!file.starts_with(stem) || !file.ends_with(kTemporaryExtension)) return std::nullopt;
   file.remove_prefix(std::min(file.size(), stem.size()));
@@ -476,19 +492,34 @@ std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem)
   const std::string_view number = file.substr(1, file.size() - 1 - kTemporaryExtension.size());
   os::Process process = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
-  if (number.empty() || number.size() > kLongestProcessNumber || error != std::errc() ||
-      end != number.data() + number.size()) {
+  if (number.size() > kLongestProcessNumber || error != std::errc() || end != number.data() + number.size() ||
+      number.starts_with('0') || !os::IsProcessNumber(process)) {
     return std::nullopt;
   }
   return process;
 }
 
+/// Whether a file holds what a save may have left of a content that starts so: nothing, or a start of it.
+bool HoldsStartOf(const std::string& path, std::string_view beginning) {
+  const os::File file = os::OpenToRead(path);
+  std::string start(beginning.size(), '\0');
+  std::size_t filled = 0;
+  for (std::optional<std::size_t> got = 0; file.IsOpen() && filled < start.size(); filled += *got) {
+    got = os::Read(file, start.data() + filled, start.size() - filled);
+    if (!got) return false;
+    if (*got == 0) break;
+  }
+  return file.IsOpen() && beginning.starts_with(std::string_view(start).substr(0, filled));
+}
+
 /// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process was
-/// left by an earlier one that had the same number.
-void RemoveStaleTemporaries(const std::string& folder, std::string_view stem) {
+/// left by an earlier one that had the same number. A file is taken for such a temporary only when its name and its
+/// content could both be a save's: whatever else a user keeps under such a name stays.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view stem, std::string_view beginning) {
   for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
     const std::optional<os::Process> owner = OwnerOf(file, stem);
-    if (owner && (*owner == os::CurrentProcess() || !os::IsRunning(*owner))) os::Remove(folder + file);
+    if (!owner || (*owner != os::CurrentProcess() && os::IsRunning(*owner))) continue;
+    if (HoldsStartOf(folder + file, beginning)) os::Remove(folder + file);
   }
 }
 
@@ -570,22 +601,44 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
   return content;
 }
 
-bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
+bool VYXCheckFilePath(std::string_view path, std::string& fault) {
   if (!VYXCheckPath(path, fault)) return false;
+  if (!path.empty() && os::kSeparators.find(path.back()) == std::string_view::npos) return true;
+  fault = "the path names no file";
+  return false;
+}
+
+bool VYXReplaceFile(const std::string& path, std::string_view beginning,
+                    const std::function<void(const VYXSink&)>& write, std::string& fault) {
+  if (!VYXCheckFilePath(path, fault)) return false;
   const std::size_t nameStart = path.find_last_of(os::kSeparators) + 1;  // 0 when there is no separator
   const std::string folder = path.substr(0, nameStart);
   const std::string stem =
       TemporaryStem(std::string_view(path).substr(nameStart), os::LongestName(folder.empty() ? "." : folder));
-  RemoveStaleTemporaries(folder, stem);
+  RemoveStaleTemporaries(folder, stem, beginning);
   const std::string temporary = VYXFormatText("%s%s.%d%s", folder, stem, os::CurrentProcess(), kTemporaryExtension);
 
   const os::File file = os::CreateNew(temporary);
+  if (!file.IsOpen()) {
+    // Not ours to remove: it may be another file of that name.
+    fault = VYXFormatText("%s, for its temporary \"%s\"", os::Describe(os::LastError()), VYXPrintable(temporary));
+    return false;
+  }
   const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
-  os::Error error = file.IsOpen() && os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  os::Error error = os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  std::uint64_t written = 0;
+  bool tooLarge = false;
   if (error == os::kNoError) {
     write([&](std::string_view piece) {
-      if (error == os::kNoError && !os::WriteAll(file, piece)) error = os::LastError();
+      if (error != os::kNoError || tooLarge) return;
+      // What VYXReadFile would not read back is not written.
+      tooLarge = (written += piece.size()) > kVYXLargestReadFile;
+      if (!tooLarge && !os::WriteAll(file, piece)) error = os::LastError();
     });
+  }
+  if (tooLarge) {
+    fault = VYXFormatText("the file would be larger than %d MiB", kVYXLargestReadFile >> 20);
+    return false;
   }
   if (error == os::kNoError && !(os::Flush(file) && os::Rename(temporary, path))) error = os::LastError();
   if (error != os::kNoError) {
