@@ -180,9 +180,8 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
     std::_Exit(0);
   }
   ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended ones cannot have its number
-  ChildProcess ended, alsoEnded;
-  ended.Wait();
-  alsoEnded.Wait();
+  ChildProcess ended, alsoEnded, endedToo;
+  for (ChildProcess* child : {&ended, &alsoEnded, &endedToo}) child->Wait();
   const std::string name = Utf8(PathOf(path_).filename());
   const std::string notes = "a user's notes";
   const struct {
@@ -200,7 +199,7 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
       {name + ".old.tmp", new_, false},                       // not a temporary
       {Temporary(name, ended.Id()) + ".kept", new_, false},
       // The files of a user that a save could have named so, but whose content no save has written.
-      {Temporary(name + ".5", alsoEnded.Id()), notes, false},
+      {Temporary(name, endedToo.Id()), notes, false},
       {Temporary(name, 0), "", false},  // no process has these numbers
       {Temporary(name, std::numeric_limits<std::uint32_t>::max()), notes, false},
       {Temporary(name, 3999999), notes, false},
