@@ -518,17 +518,13 @@ const char* VYXGetEnv(const char* name) {
   return values.front().c_str();
 }
 
-void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
-  if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {
-    VYXSysLogError(VYXFormatText("Cannot find \"%s\" in the library \"%s\": %s.\n", VYXPrintable(function),
-                                 VYXPrintable(library), fault));
-    return nullptr;
-  }
-  if (library.find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+void* VYXGetFunctionAddress(const char* library, const char* function) {
+  if (library == nullptr || function == nullptr) return nullptr;
+  if (std::string_view(library).find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
   const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
   void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
   if (module == nullptr) module = os::LoadLibrary(file);
-  return module != nullptr ? os::FindFunction(module, std::string(function)) : nullptr;
+  return module != nullptr ? os::FindFunction(module, function) : nullptr;
 }
 
 std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
