@@ -50,6 +50,7 @@
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <ranges>
 #include <system_error>
 
@@ -509,10 +510,13 @@ bool VYXCheckPath(std::string_view path, std::string& fault) {
 }
 
 const char* VYXGetEnv(const char* name) {
-  // Each value that was given out stays valid, as the system's own would.
+  // Each value that was given out stays valid, as the system's own would. Switches are read as function-local statics
+  // are initialised, which may happen on any thread.
+  static std::mutex guard;
   static std::map<std::string, std::forward_list<std::string>, std::less<>> given;
   const std::optional<std::string> value = os::Environment(name);
   if (!value) return nullptr;
+  const std::lock_guard lock(guard);
   std::forward_list<std::string>& values = given[name];
   if (values.empty() || values.front() != *value) values.push_front(*value);
   return values.front().c_str();
