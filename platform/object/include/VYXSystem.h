@@ -24,8 +24,8 @@ VYX_EXPORT bool VYXCheckPath(std::string_view path, std::string& fault);
 VYX_EXPORT const char* VYXGetEnv(const char* name);
 
 /// A function of an optional library, which is loaded on first need and stays loaded; null when either is missing or
-/// a name is null. The library is named without prefix or extension, and is looked for beside the platform, then on
-/// the system's path.
+/// a name is null. The library is named without prefix or extension, and is looked for beside the platform, then in
+/// the rooted folders of the system's search path: never in the current folder.
 VYX_EXPORT void* VYXGetFunctionAddress(const char* library, const char* function);
 
 /// The folder of the shared library that holds that function or variable.

@@ -249,8 +249,9 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
 
 std::optional<std::string> Environment(const char* name);
 
-/// A library named without a folder is looked for only in the folders of the PATH that do not lie below the current
-/// one: the system's own search would try the current folder first, where anyone may have put a library of that name.
+/// A library named without a folder is looked for only in the rooted folders of the PATH: the system's own search would
+/// try the current folder first, and an empty or relative entry would be taken from it, where anyone may have put a
+/// library of that name.
 void* LoadLibrary(const std::string& path) {
   const std::optional<std::wstring> wide = Wide(path);
   if (!wide) return nullptr;
@@ -423,7 +424,45 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
   return names;
 }
 
-void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
+/// The folders in which the system looks for a library that the platform loads by a bare name, in the system's order:
+/// those of LD_LIBRARY_PATH as the process started with it, those of the platform's run path, the system's own. An
+/// empty entry comes as ".". Nothing when the system does not tell.
+std::optional<std::vector<fs::path>> SearchPath() {
+  Dl_info platform{};
+  if (::dladdr(reinterpret_cast<const void*>(&SearchPath), &platform) == 0) return std::nullopt;
+  void* library = ::dlopen(platform.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return std::nullopt;
+  const VYXScopeExit close([&] { ::dlclose(library); });
+  Dl_serinfo size{};
+  if (::dlinfo(library, RTLD_DI_SERINFOSIZE, &size) != 0) return std::nullopt;
+  std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
+  auto* information = new (buffer.data()) Dl_serinfo(size);
+  if (::dlinfo(library, RTLD_DI_SERINFO, information) != 0) return std::nullopt;
+  std::vector<fs::path> folders;
+  for (unsigned int i = 0; i < information->dls_cnt; ++i) folders.emplace_back(information->dls_serpath[i].dls_name);
+  return folders;
+}
+
+/// A library named without a folder is looked for only in the rooted folders of the system's search path: an empty
+/// or relative entry would be taken from the current folder, where anyone may have put a library of that name. When
+/// every folder is rooted, the system's own search is the same, and consults the system's cache of libraries too.
+void* LoadLibrary(const std::string& path) {
+  const auto load = [](const fs::path& file) { return ::dlopen(file.c_str(), RTLD_NOW); };
+  const fs::path file(path);
+  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
+
+  const std::optional<std::vector<fs::path>> folders = SearchPath();
+  if (!folders) return nullptr;
+  const auto rooted = [](const fs::path& folder) { return folder.has_root_directory(); };
+  if (std::ranges::all_of(*folders, rooted)) return load(file);
+  for (const fs::path& folder : *folders | std::views::filter(rooted)) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(folder / file, ignored)) continue;
+    if (void* library = load(folder / file)) return library;
+  }
+  return nullptr;
+}
+
 void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
 
 std::string LibraryFolder(const void* address) {
