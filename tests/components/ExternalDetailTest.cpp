@@ -371,16 +371,16 @@ TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
 
   const Feature instance = outer_->Instantiate(container_);
   const struct {
-    std::function<std::shared_ptr<void>()> spoilDescendants;
+    std::function<std::shared_ptr<void>()> breakDescendants;
     std::vector<std::string> checks;
   } cases[] = {
       {[] { return std::make_shared<ScopedRefusal<VYXIDescendants>>("DrwDetail"); }, {"NULL handler", "BOOL IS FALSE"}},
       {[] { return std::make_shared<ScopedBinding<VYXIDescendants, ListsNothing>>(); },
        {"BOOL IS FALSE", "BOOL IS FALSE"}},
   };
-  for (const auto& [spoilDescendants, checks] : cases) {
+  for (const auto& [breakDescendants, checks] : cases) {
     {
-      const std::shared_ptr<void> spoilt = spoilDescendants();
+      const std::shared_ptr<void> broken = breakDescendants();
       EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), E_UNEXPECTED);
     }
     ExpectChecks(checks);

@@ -118,12 +118,12 @@ TEST_F(Paste, BackgroundViewIsPickableOnlyUnderACurrentBackground) {
 TEST_F(Paste, MainAndBackgroundViewsAndViewsWithoutANameAreNotRenamed) {
   const Feature nameless = AddView();
   nameless->Unset(nameless->GetAttrKey("ViewName"));
+  const auto partsOf = [](const VYXIView_var& view) {
+    VYXUnicodeString prefix, ident, suffix, formula, displayed;
+    VYXJovViewToolbox::GetViewNameValues(view, prefix, ident, suffix, formula, displayed);
+    return std::tuple(prefix, ident, suffix);
+  };
   for (const VYXIView_var& original : {sheet_->GetMainView(), sheet_->GetBackgroundView(), VYXIView_var(nameless)}) {
-    const auto partsOf = [](const VYXIView_var& view) {
-      VYXUnicodeString prefix, ident, suffix, formula, displayed;
-      VYXJovViewToolbox::GetViewNameValues(view, prefix, ident, suffix, formula, displayed);
-      return std::tuple(prefix, ident, suffix);
-    };
     // A view that can be renamed and bears the same name.
     const auto [prefix, ident, suffix] = partsOf(original);
     VYXJovViewToolbox::SetViewName(AddView(VYXDrwViewType::Front), prefix, ident, suffix, "a1+a2+a3");

@@ -200,7 +200,8 @@ bool WriteAll(const File& file, std::string_view content) {
   return true;
 }
 
-/// A new file takes the access rights that its folder hands down, as the one that it replaces did.
+/// A new file takes the access rights that its folder hands down; those that the replaced file was given besides are
+/// not carried over.
 bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
 
 bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
@@ -219,7 +220,17 @@ void Remove(const std::string& path) {
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
 void FlushFolder(const std::string& /*folder*/) {}
 
-std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestName; }
+/// As the volume that holds the folder reports it, or the usual length where it does not.
+std::size_t LongestName(const std::string& folder) {
+  const std::optional<std::wstring> wide = Wide(folder);
+  std::wstring volume(MAX_PATH + 1, L'\0');
+  DWORD longest = 0;
+  if (!wide || !::GetVolumePathNameW(wide->c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+      !::GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) || longest == 0) {
+    return kUsualLongestName;
+  }
+  return longest;
+}
 
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
 
