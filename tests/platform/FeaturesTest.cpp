@@ -398,12 +398,7 @@ TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
       {[&] { return VYXDocumentServices::Open(cut + "anything", opened) == E_FAIL && !opened; }, path_ + "\\x00any"},
       {[&] { return VYXStdServices::SetFolders({cut}) == E_FAIL && VYXStdServices::GetFolders() == folders; },
        path_ + "\\x00"},
-      {[&] { return VYXGetFunctionAddress(std::string("VYXTavrel\0", 10), "VYXJovDummyPrecond") == nullptr; },
-       "VYXTavrel\\x00"},
-      {[&] { return VYXGetFunctionAddress("VYXTavrel", std::string("VYXJovDummyPrecond\0", 19)) == nullptr; },
-       "VYXJovDummyPrecond\\x00"},
   };
-  ASSERT_NE(VYXGetFunctionAddress("VYXTavrel", "VYXJovDummyPrecond"), nullptr);
   for (const auto& [refuses, shown] : cases) {
     EXPECT_TRUE(refuses()) << shown;
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(shown), HasSubstr("holds a zero character"), IsOneLine())));
@@ -411,6 +406,12 @@ TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
   EXPECT_EQ(ReadFile(path_), saved);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1);
   EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+}
+
+TEST_F(Files, ANullNameNamesNoLibraryNorFunction) {
+  ASSERT_NE(VYXGetFunctionAddress("VYXTavrel", "VYXJovDummyPrecond"), nullptr);
+  EXPECT_EQ(VYXGetFunctionAddress(nullptr, "VYXJovDummyPrecond"), nullptr);
+  EXPECT_EQ(VYXGetFunctionAddress("VYXTavrel", nullptr), nullptr);
 }
 
 TEST_F(Files, OneLargerThanTheLimitIsRefusedUnread) {

@@ -51,6 +51,7 @@
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <ranges>
 #include <system_error>
 
@@ -200,7 +201,8 @@ bool WriteAll(const File& file, std::string_view content) {
   return true;
 }
 
-/// A new file takes the access rights that its folder hands down, as the one that it replaces did.
+/// A new file takes the access rights that its folder hands down; those that the replaced file was given besides are
+/// not carried over.
 bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
 
 bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
@@ -219,7 +221,17 @@ void Remove(const std::string& path) {
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
 void FlushFolder(const std::string& /*folder*/) {}
 
-std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestName; }
+/// As the volume that holds the folder reports it, or the usual length where it does not.
+std::size_t LongestName(const std::string& folder) {
+  const std::optional<std::wstring> wide = Wide(folder);
+  std::wstring volume(MAX_PATH + 1, L'\0');
+  DWORD longest = 0;
+  if (!wide || !::GetVolumePathNameW(wide->c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+      !::GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) || longest == 0) {
+    return kUsualLongestName;
+  }
+  return longest;
+}
 
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
 
@@ -252,8 +264,9 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
 
 std::optional<std::string> Environment(const char* name);
 
-/// A library named without a folder is looked for only in the folders of the PATH that do not lie below the current
-/// one: the system's own search would try the current folder first, where anyone may have put a library of that name.
+/// A library named without a folder is looked for only in the rooted folders of the PATH: the system's own search would
+/// try the current folder first, and an empty or relative entry would be taken from it, where anyone may have put a
+/// library of that name.
 void* LoadLibrary(const std::string& path) {
   const std::optional<std::wstring> wide = Wide(path);
   if (!wide) return nullptr;
@@ -437,7 +450,45 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
   return names;
 }
 
-void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
+/// The folders in which the system looks for a library that the platform loads by a bare name, in the system's order:
+/// those of LD_LIBRARY_PATH as the process started with it, those of the platform's run path, the system's own. An
+/// empty entry comes as ".". Nothing when the system does not tell.
+std::optional<std::vector<fs::path>> SearchPath() {
+  Dl_info platform{};
+  if (::dladdr(reinterpret_cast<const void*>(&SearchPath), &platform) == 0) return std::nullopt;
+  void* library = ::dlopen(platform.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return std::nullopt;
+  const VYXScopeExit close([&] { ::dlclose(library); });
+  Dl_serinfo size{};
+  if (::dlinfo(library, RTLD_DI_SERINFOSIZE, &size) != 0) return std::nullopt;
+  std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
+  auto* information = new (buffer.data()) Dl_serinfo(size);
+  if (::dlinfo(library, RTLD_DI_SERINFO, information) != 0) return std::nullopt;
+  std::vector<fs::path> folders;
+  for (unsigned int i = 0; i < information->dls_cnt; ++i) folders.emplace_back(information->dls_serpath[i].dls_name);
+  return folders;
+}
+
+/// A library named without a folder is looked for only in the rooted folders of the system's search path: an empty
+/// or relative entry would be taken from the current folder, where anyone may have put a library of that name. When
+/// every folder is rooted, the system's own search is the same, and consults the system's cache of libraries too.
+void* LoadLibrary(const std::string& path) {
+  const auto load = [](const fs::path& file) { return ::dlopen(file.c_str(), RTLD_NOW); };
+  const fs::path file(path);
+  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
+
+  const std::optional<std::vector<fs::path>> folders = SearchPath();
+  if (!folders) return nullptr;
+  const auto rooted = [](const fs::path& folder) { return folder.has_root_directory(); };
+  if (std::ranges::all_of(*folders, rooted)) return load(file);
+  for (const fs::path& folder : *folders | std::views::filter(rooted)) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(folder / file, ignored)) continue;
+    if (void* library = load(folder / file)) return library;
+  }
+  return nullptr;
+}
+
 void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
 
 std::string LibraryFolder(const void* address) {
@@ -540,26 +591,25 @@ bool VYXCheckPath(std::string_view path, std::string& fault) {
 }
 
 const char* VYXGetEnv(const char* name) {
-  // Each value that was given out stays valid, as the system's own would.
+  // Each value that was given out stays valid, as the system's own would. Switches are read as function-local statics
+  // are initialised, which may happen on any thread.
+  static std::mutex guard;
   static std::map<std::string, std::forward_list<std::string>, std::less<>> given;
   const std::optional<std::string> value = os::Environment(name);
   if (!value) return nullptr;
+  const std::lock_guard lock(guard);
   std::forward_list<std::string>& values = given[name];
   if (values.empty() || values.front() != *value) values.push_front(*value);
   return values.front().c_str();
 }
 
-void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
-  if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {
-    VYXSysLogError(VYXFormatText("Cannot find \"%s\" in the library \"%s\": %s.\n", VYXPrintable(function),
-                                 VYXPrintable(library), fault));
-    return nullptr;
-  }
-  if (library.find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+void* VYXGetFunctionAddress(const char* library, const char* function) {
+  if (library == nullptr || function == nullptr) return nullptr;
+  if (std::string_view(library).find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
   const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
   void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
   if (module == nullptr) module = os::LoadLibrary(file);
-  return module != nullptr ? os::FindFunction(module, std::string(function)) : nullptr;
+  return module != nullptr ? os::FindFunction(module, function) : nullptr;
 }
 
 std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
