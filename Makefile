@@ -53,10 +53,10 @@ check-package: configure-release
 	cmake --build --preset release -j $(JOBS) --target VYXApplication
 	cmake/check-package.sh build/release $(JOBS)
 
-format: packages
+format: packages-format
 	@clang-format -i $(SOURCES)
 
-check-format: packages
+check-format: packages-format
 	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:

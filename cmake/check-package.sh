@@ -7,6 +7,7 @@ set -euo pipefail
 build=$(realpath "$1")
 jobs=${2:-$(nproc)}
 example=$(realpath "$(dirname "$0")/../examples/flat_pattern")
+readme=$(realpath "$(dirname "$0")/../README.md")
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake)
 toolchain=$(cached CMAKE_TOOLCHAIN_FILE)
@@ -31,6 +32,17 @@ cp -r "$example" source
 cmake -S source -B example -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 cmake --build example -j "$jobs"
 (cd / && "${run[@]}" "$work/example/flat_pattern$suffix")
+
+# The README's project, its CMakeLists.txt and its program as they stand there.
+mkdir readme
+block() { awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside' "$readme"; }
+block cpp >readme/main.cpp
+block cmake >readme/CMakeLists.txt
+cmake -S readme -B readme-build -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
+cmake --build readme-build -j "$jobs"
+printed=$(cd / && "${run[@]}" "$work/readme-build/mine$suffix" | tr -d '\r')
+[[ $printed == "Front view at 1:2" ]] || { echo "The README's program printed: $printed" >&2 && exit 1; }
+echo "The README's project builds against the package, and its program prints what the README says."
 
 headers=(moved/include/VYXTavrel/*.h)
 printf '#include <%s>\0' "${headers[@]##*/}" |

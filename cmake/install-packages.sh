@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages needed by the build that are missing.
-# Usage: install-packages.sh [clang] [windows], for the further packages of those builds.
+# Usage: install-packages.sh [clang] [windows], for the build and the further packages of those builds;
+#        install-packages.sh format, for formatting alone.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build clang-format libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
 for build in "$@"; do
   case $build in
     clang) packages+=(clang-16) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev) ;;
+    format) packages=(clang-format) && break ;;
     *) echo "Unknown build: $build" >&2 && exit 2 ;;
   esac
 done
