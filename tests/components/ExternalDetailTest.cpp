@@ -349,6 +349,18 @@ class ListsNothing final : public VYXIDescendants {
 };
 VYX_CODE_EXTENSION(ListsNothing, "DrwDetail");
 
+/// One that lists nothing either, but has its detail turn into a local reference as it is asked.
+class ListsNothingButTurnsLocal final : public VYXIDescendants {
+  VYX_CLASS(ListsNothingButTurnsLocal, VYXIDescendants)
+ public:
+  void GetDirectChildren(const IID&, VYXListValVYXISpecObject_var&) const override {}
+  void GetAllChildren(const IID&, VYXListValVYXISpecObject_var&) const override {}
+  void GetSelfAndAllChildren(const IID&, VYXListValVYXISpecObject_var&) const override {
+    VYXXebForceLocalRefStatus(GetImpl());
+  }
+};
+VYX_CODE_EXTENSION(ListsNothingButTurnsLocal, "DrwDetail");
+
 }  // namespace
 
 TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
@@ -387,6 +399,13 @@ TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
     EXPECT_TRUE(VYXIStandard_var(instance)->IsStandard());
     EXPECT_EQ(GetNumberOfInstances(outer_), 1);
   }
+  // An empty list stops it even when the status reads as local afterwards.
+  {
+    const ScopedBinding<VYXIDescendants, ListsNothingButTurnsLocal> binding;
+    EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), E_UNEXPECTED);
+  }
+  ExpectChecks({"BOOL IS FALSE", "BOOL IS FALSE"});
+  EXPECT_EQ(GetNumberOfInstances(outer_), 1);
 }
 
 TEST_F(ExternalDetail, CopyThatCannotBeRemovedStays) {
