@@ -12,12 +12,10 @@
 
 #include "EventLog.h"
 #include "Files.h"
-#include "Patterns.h"
 #include "SessionTest.h"
 
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -95,10 +93,13 @@ TEST_F(Formulas, NoneHasItsOutputAmongItsInputs) {
   std::smatch output;
   ASSERT_TRUE(std::regex_search(sound, output, std::regex("<a n=\"Output\" v=\"([0-9]+)\"")));
   WriteFile(path, Replaced(sound, "<a n=\"Inputs\" v=\"", "<a n=\"Inputs\" v=\"" + output[1].str() + " "));
+  // Earlier releases saved such a formula, and their files still open; only a save of it is refused.
   VYXDocument_var opened;
-  EXPECT_EQ(VYXDocumentServices::Open(path, opened), E_FAIL);
-  EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("the output of a formula is one of its inputs"),
-                                           MatchesPattern(".* at byte [0-9]+\\.\n"))));
+  EXPECT_EQ(VYXDocumentServices::Open(path, opened), S_OK);
+  EXPECT_THAT(TakeLog(), ElementsAre());
+  EXPECT_EQ(VYXDocumentServices::SaveAs(opened, path), E_FAIL);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("the output of a formula is one of its inputs")));
+  EXPECT_EQ(VYXDocumentServices::Close(opened), S_OK);
 }
 
 TEST_F(Visualisation, ANotificationReachesEachConnectedObjectOnce) {

@@ -1,4 +1,5 @@
-// What the reader refuses that a model in memory could hold. The save asks the same, so that what it writes opens.
+// What a save refuses: what the reader would refuse although a model in memory could hold it, and what would not read
+// back as it is. So what a save writes opens again, to the same model.
 
 #include <VYXFormatText.h>
 

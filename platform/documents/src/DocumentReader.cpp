@@ -48,7 +48,6 @@ class Reader {
     for (const Member& member : members_) ReadReference(member);
     for (const Member& member : members_) ReadAttributes(member);
     for (const Member& member : members_) CheckDepth(member);
-    for (const Member& member : members_) CheckRule(member);
     return std::move(document_);
   }
 
@@ -267,11 +266,6 @@ class Reader {
     for (const auto above : {&Feature::Father, &Feature::Reference}) {
       if (ChainLength(*member.feature, above) > kMaximumDepth) Fail(member.node, "features are nested too deeply");
     }
-  }
-
-  static void CheckRule(const Member& member) {
-    if (member.feature == nullptr) return;
-    if (const char* fault = member.feature->Fault()) Fail(member.node, fault);
   }
 
   std::string content_;

@@ -20,8 +20,8 @@ struct VYXStartUpDefinition {
   /// The lists of components of which each instance of a feature gets instances of its own.
   std::vector<const char*> instantiatedLists = {};
   /// What is wrong with a feature's values that the type's own operations never let it hold, or null when nothing is;
-  /// a subtype keeps the rule of its base. A file that holds such a feature is not opened, and a document that holds
-  /// one is not saved.
+  /// a subtype keeps the rule of its base. A document that holds such a feature is not saved; a file that holds one,
+  /// which an earlier release may have saved, still opens.
   const char* (*fault)(const VYXISpecObject& feature) = nullptr;
 };
 
