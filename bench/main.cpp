@@ -30,6 +30,7 @@ constexpr struct {
 };
 constexpr double kGrowthBudget = 2;
 constexpr double kKiBPerViewBudget = 6;
+constexpr double kEscapedTextBudget = 3;
 
 class BudgetReporter final : public benchmark::ConsoleReporter {
  public:
@@ -54,6 +55,10 @@ class BudgetReporter final : public benchmark::ConsoleReporter {
     }
     std::printf("\nHeap: %.2f KiB a view (budget %g)\n",
                 Counter(VYXFormatText("CreateViews/%d", kBudgetSize), "KiBPerView"), kKiBPerViewBudget);
+    std::printf(
+        "Opening 1 MiB of backslashes costs %.2f times 1 MiB of letters (budget %g)\n",
+        Counter("OpenText/Letters/1", "bytes_per_second") / Counter("OpenText/Backslashes/1", "bytes_per_second"),
+        kEscapedTextBudget);
   }
 
   bool Failed() const { return failed_; }

@@ -16,7 +16,7 @@ const char kDataFromLibrary[] = VYX_DATA_FROM_LIBRARY;
 
 VYXDraftingSession::VYXDraftingSession() {
   VYXMsgCatalog::SetFolder(GetDataFolder() + "/messages");
-  VYXStdServices::SetFolders({GetDataFolder() + "/standards"});
+  VYX_CHECK_OK(VYXStdServices::SetFolders({GetDataFolder() + "/standards"}));
   VYXSession::Create();
   VYXPLMStore::DeclareExtensionType("VYXDftGenDraftingExt", "VYXDftGenDrafting");
 }

@@ -337,6 +337,20 @@ TEST_F(ExternalDetail, AnyInstanceWithoutFatherBecomesExternalWhenItIsIsolated) 
   EXPECT_THAT(Drawn(instance), testing::Contains("T(1 0)"));
 }
 
+namespace {
+
+/// A detail that lists no descendant, not even itself.
+class ListsNothing final : public VYXIDescendants {
+  VYX_CLASS(ListsNothing, VYXIDescendants)
+ public:
+  void GetDirectChildren(const IID&, VYXListValVYXISpecObject_var&) const override {}
+  void GetAllChildren(const IID&, VYXListValVYXISpecObject_var&) const override {}
+  void GetSelfAndAllChildren(const IID&, VYXListValVYXISpecObject_var&) const override {}
+};
+VYX_CODE_EXTENSION(ListsNothing, "DrwDetail");
+
+}  // namespace
+
 TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
   const Feature detail = LineDetail();
   const VYXI2DDitto_var ditto = Place(view_, detail);
@@ -356,13 +370,23 @@ TEST_F(ExternalDetail, IsolationTouchesNothingThatIsNoExternalDetail) {
   EXPECT_EQ(dittos.Items(), Objects{ditto});
 
   const Feature instance = outer_->Instantiate(container_);
-  {
-    const ScopedRefusal<VYXIDescendants> refusal("DrwDetail");
-    EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), E_UNEXPECTED);
+  const struct {
+    std::function<std::shared_ptr<void>()> breakDescendants;
+    std::vector<std::string> checks;
+  } cases[] = {
+      {[] { return std::make_shared<ScopedRefusal<VYXIDescendants>>("DrwDetail"); }, {"NULL handler", "BOOL IS FALSE"}},
+      {[] { return std::make_shared<ScopedBinding<VYXIDescendants, ListsNothing>>(); },
+       {"BOOL IS FALSE", "BOOL IS FALSE"}},
+  };
+  for (const auto& [breakDescendants, checks] : cases) {
+    {
+      const std::shared_ptr<void> broken = breakDescendants();
+      EXPECT_EQ(Dittos::IsolateFromExternalReference(instance), E_UNEXPECTED);
+    }
+    ExpectChecks(checks);
+    EXPECT_TRUE(VYXIStandard_var(instance)->IsStandard());
+    EXPECT_EQ(GetNumberOfInstances(outer_), 1);
   }
-  ExpectChecks({"NULL handler", "BOOL IS FALSE"});
-  EXPECT_TRUE(VYXIStandard_var(instance)->IsStandard());
-  EXPECT_EQ(GetNumberOfInstances(outer_), 1);
 }
 
 TEST_F(ExternalDetail, CopyThatCannotBeRemovedStays) {

@@ -115,6 +115,25 @@ TEST_F(Paste, BackgroundViewIsPickableOnlyUnderACurrentBackground) {
   ExpectChecks({"BOOL IS FALSE"});  // The sheet's own, for having no current view.
 }
 
+TEST_F(Paste, MainAndBackgroundViewsAndViewsWithoutANameAreNotRenamed) {
+  const Feature nameless = AddView();
+  nameless->Unset(nameless->GetAttrKey("ViewName"));
+  const auto partsOf = [](const VYXIView_var& view) {
+    VYXUnicodeString prefix, ident, suffix, formula, displayed;
+    VYXJovViewToolbox::GetViewNameValues(view, prefix, ident, suffix, formula, displayed);
+    return std::tuple(prefix, ident, suffix);
+  };
+  for (const VYXIView_var& original : {sheet_->GetMainView(), sheet_->GetBackgroundView(), VYXIView_var(nameless)}) {
+    // A view that can be renamed and bears the same name.
+    const auto [prefix, ident, suffix] = partsOf(original);
+    VYXJovViewToolbox::SetViewName(AddView(VYXDrwViewType::Front), prefix, ident, suffix, "a1+a2+a3");
+
+    const VYXIView_var pasted(PasteUnder(sheet_, {original})[1]);
+    EXPECT_EQ(partsOf(pasted), partsOf(original)) << prefix.Utf8();
+    EXPECT_EQ(!pasted->GetViewName(), !original->GetViewName());
+  }
+}
+
 namespace {
 
 class RecordingPaste final : public VYXDrwViewCCPAdapter {

@@ -195,7 +195,9 @@ class Files : public Features {
 };
 
 TEST_F(Files, EveryValueSurvivesExactly) {
-  const VYXUnicodeString text = std::string(" <\"a\" & \\0\\>\n\t\r\x01 é\0 ", 21);
+  // Runs of backslashes are unescaped a block at a time.
+  const VYXUnicodeString text =
+      std::string(" <\"a\" & \\0\\>\n\t\r\x01 é\0 ", 21) + std::string(17, '\\') + '\0' + std::string(8, '\\') + "0";
   const double reals[] = {0.1, -1.0 / 3, 5e-324, 1.7976931348623157e308, HUGE_VAL};
   const VYXISpecObject_var root = Node();
   root->SetName(text);
@@ -227,6 +229,107 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsFeatureIsSavedWithItsValues) {
   EXPECT_FALSE(read->IsValuated(kPeer));
 }
 
+TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
+  enum class Outcome { RefusedWhereMade, RefusedBySave, OpensAgain };
+  using enum Outcome;
+  const auto components = [&](int length) {
+    for (VYXISpecObject_var father = Node(); --length > 0;) father = Node(father);
+    return true;
+  };
+  const auto instances = [&](int length) {
+    for (VYXISpecObject_var feature = Node(); --length > 0;) feature = feature->Instantiate(container_);
+    return true;
+  };
+  const auto containers = [&](int depth) {
+    for (VYXIContainer_var container = container_; --depth > 0;) {
+      container = VYXIFactoryOfContainers_var(container)->CreateContainer("Nodes", "");
+      if (!container) return false;
+    }
+    return true;
+  };
+  const auto container = [&](const char* type, const char* superType = "") {
+    return VYXIFactoryOfContainers_var(document_->GetCompoundContainer())->CreateContainer(type, superType) != nullptr;
+  };
+  const struct {
+    const char* shape;
+    std::function<bool()> build;
+    Outcome outcome;
+    const char* documentType = "Test";
+  } cases[] = {
+      {"256 components, each holding the next", [&] { return components(256); }, OpensAgain},
+      {"257 components", [&] { return components(257); }, RefusedBySave},
+      {"256 instances, each of the one before", [&] { return instances(256); }, OpensAgain},
+      {"257 instances", [&] { return instances(257); }, RefusedBySave},
+      {"containers nested 256 deep", [&] { return containers(256); }, OpensAgain},
+      {"containers nested 257 deep", [&] { return containers(257); }, RefusedWhereMade},
+      // Extensions are bound by the type's name, so a container would take those of the other kind.
+      {"a container of a feature type", [&] { return container("Sheet"); }, RefusedWhereMade},
+      {"a container of the test's feature type", [&] { return container("Node"); }, RefusedWhereMade},
+      {"a container of the start-up type", [&] { return container("CatalogManager"); }, RefusedWhereMade},
+      {"a container of the features' type", [&] { return container("VYXSpecObject"); }, RefusedWhereMade},
+      {"a container of the documents' type", [&] { return container("VYXDocument"); }, RefusedWhereMade},
+      {"a container of its document's type", [&] { return container("VYXDrawing"); }, RefusedWhereMade, "VYXDrawing"},
+      {"a container whose super type is a feature type", [&] { return container("Mine", "View"); }, RefusedWhereMade},
+      {"a container of a type that is a feature type by now",
+       [&] {
+         const bool made = container("LateContainer");
+         static const VYXStartUpRegistration late({"Test.feat", "LateContainer"});
+         return made;
+       },
+       RefusedBySave},
+      {"a document of the features' type", nullptr, RefusedWhereMade, "VYXSpecObject"},
+      {"a document of the containers' type", nullptr, RefusedWhereMade, "VYXContainer"},
+      {"a document of a feature type", nullptr, RefusedWhereMade, "Node"},
+      {"a document of a type that is a feature type by now",
+       [&] {
+         static const VYXStartUpRegistration late({"Test.feat", "LateDocument"});
+         return true;
+       },
+       RefusedBySave, "LateDocument"},
+      {"a clipboard", nullptr, RefusedBySave, VYXDocument::kClipboardType},
+  };
+  for (const auto& c : cases) {
+    constexpr const char* kOld = "the old file";
+    WriteFile(path_, kOld);
+    document_ = VYXDocumentServices::New(c.documentType);
+    container_ = document_ ? NewContainer(document_) : nullptr;
+    const bool made = document_ && (!c.build || c.build());
+    EXPECT_EQ(made, c.outcome != RefusedWhereMade) << c.shape;
+    if (!made) continue;
+
+    const std::string model = Describe();
+    if (c.outcome == RefusedBySave) {
+      EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), E_FAIL) << c.shape;
+      EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), IsOneLine()))) << c.shape;
+      EXPECT_EQ(ReadFile(path_), kOld) << c.shape;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1) << c.shape;
+    } else {
+      EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK) << c.shape;
+      EXPECT_EQ(VYXDocumentServices::Close(document_), S_OK);
+      ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK) << c.shape;
+      EXPECT_EQ(Describe(), model) << c.shape;
+    }
+    VYXDocumentServices::Close(document_);
+  }
+}
+
+/// Written whole, it would be larger than the reader reads: its instances read through to a text of another document,
+/// and are saved with it.
+TEST_F(Files, ADocumentLargerThanTheLimitIsNotSaved) {
+  constexpr std::size_t kText = std::size_t{1} << 20;
+  const VYXISpecObject_var text = Node();
+  text->SetString(kLabel, std::string(kText, 'x'));
+  const VYXDocument_var large = VYXDocumentServices::New("Test");
+  const VYXIContainer_var container = NewContainer(large);
+  for (std::size_t written = 0; written <= kVYXLargestReadFile; written += kText) text->Instantiate(container);
+  WriteFile(path_, "the old file");
+
+  EXPECT_EQ(VYXDocumentServices::SaveAs(large, path_), E_FAIL);
+  EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr("larger than 1024 MiB"), IsOneLine())));
+  EXPECT_EQ(ReadFile(path_), "the old file");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1);
+}
+
 TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
   const VYXISpecObject_var root = Node();
   Node(root)->SetInteger(kNumber, 77);
@@ -255,6 +358,8 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "v=\"3\"", "v=\"3 \""), "\"\" is not a valid number"},
       {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\Temp\""),
        "\"C:\\Temp\" holds a backslash that is not followed"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\\\\\\""),
+       "\"C:\\\\\\\" holds a backslash that is not followed"},
       {Replaced(sound, "v=\"77\"", "v=\"7&#0;7\""), "\"&#0;\" stands for no character"},
       {Replaced(sound, "v=\"77\"", "v=\"7&#4294967296;7\""), "\"&#4294967296;\" stands for no character"},
       {Replaced(sound, "v=\"77\"", "v=\"7&#xD800;7\""), "\"&#xD800;\" stands for no character"},
@@ -293,12 +398,7 @@ TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
       {[&] { return VYXDocumentServices::Open(cut + "anything", opened) == E_FAIL && !opened; }, path_ + "\\x00any"},
       {[&] { return VYXStdServices::SetFolders({cut}) == E_FAIL && VYXStdServices::GetFolders() == folders; },
        path_ + "\\x00"},
-      {[&] { return VYXGetFunctionAddress(std::string("VYXTavrel\0", 10), "VYXJovDummyPrecond") == nullptr; },
-       "VYXTavrel\\x00"},
-      {[&] { return VYXGetFunctionAddress("VYXTavrel", std::string("VYXJovDummyPrecond\0", 19)) == nullptr; },
-       "VYXJovDummyPrecond\\x00"},
   };
-  ASSERT_NE(VYXGetFunctionAddress("VYXTavrel", "VYXJovDummyPrecond"), nullptr);
   for (const auto& [refuses, shown] : cases) {
     EXPECT_TRUE(refuses()) << shown;
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(shown), HasSubstr("holds a zero character"), IsOneLine())));
@@ -306,6 +406,12 @@ TEST_F(Files, ATextThatHoldsAZeroCharacterNamesNoFile) {
   EXPECT_EQ(ReadFile(path_), saved);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1);
   EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+}
+
+TEST_F(Files, ANullNameNamesNoLibraryNorFunction) {
+  ASSERT_NE(VYXGetFunctionAddress("VYXTavrel", "VYXJovDummyPrecond"), nullptr);
+  EXPECT_EQ(VYXGetFunctionAddress(nullptr, "VYXJovDummyPrecond"), nullptr);
+  EXPECT_EQ(VYXGetFunctionAddress("VYXTavrel", nullptr), nullptr);
 }
 
 TEST_F(Files, OneLargerThanTheLimitIsRefusedUnread) {

@@ -4,8 +4,13 @@
 #include <VYXJovPreconditions.h>
 #include <VYXMsgCatalog.h>
 #include <VYXObject.h>
+#include <VYXSystem.h>
+
+#include <atomic>
+#include <thread>
 
 #include "Files.h"
+#include "OwnProcess.h"
 #include "SessionTest.h"
 
 VYX_DECLARE_INTERFACE(ICounter);
@@ -202,6 +207,31 @@ TEST_F(Diagnostics, ATraceThatIsOffEvaluatesNothing) {
   VYXTrace::SetActive("TEST_TRACE", true);
   run();
   EXPECT_EQ(log_.TakeTraces(), "--> Scope 1\n  line 2\n<-- Scope\n");
+}
+
+TEST(Environment, SwitchesAreReadOnAnyThreadAndEachValueStaysValid) {
+  constexpr int kSwitches = 2000;
+  const auto name = [](int i) { return "VYX_TEST_SWITCH_" + std::to_string(i); };
+  std::vector<std::string> environment;
+  for (int i = 0; i < kSwitches; ++i) environment.push_back(name(i) + "=" + std::to_string(i));
+  if (!InOwnProcess(environment)) return;
+
+  // The threads read every switch for the first time together, in the same order.
+  constexpr int kThreads = 8;
+  std::vector<std::vector<const char*>> values(kThreads, std::vector<const char*>(kSwitches));
+  std::atomic<int> waiting = kThreads;
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, &read = values[t]] {
+        for (--waiting; waiting > 0;) std::this_thread::yield();
+        for (int i = 0; i < kSwitches; ++i) read[i] = VYXGetEnv(name(i).c_str());
+      });
+    }
+  }
+  for (int t = 0; t < kThreads; ++t) {
+    for (int i = 0; i < kSwitches; ++i) ASSERT_STREQ(values[t][i], std::to_string(i).c_str()) << name(i);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::vector<VYXDictionaryEntry> Entries(VYXDictionaryEntry::Kind kind) {
   return entries;
 }
 
-void* Exported(const std::string& function) { return VYXGetFunctionAddress("VYXTavrel", function); }
+void* Exported(const std::string& function) { return VYXGetFunctionAddress("VYXTavrel", function.c_str()); }
 
 TEST(Registration, EachDeclaredInterfaceHasAnIdentifierOfItsOwn) {
   std::set<std::string> identifiers;

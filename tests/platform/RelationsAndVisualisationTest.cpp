@@ -6,10 +6,20 @@
 #include <VYXMathTransformation2D.h>
 #include <VYXWyvVisuEventsToolbox.h>
 
+#include <VYXDocumentServices.h>
+
+#include <regex>
+
 #include "EventLog.h"
+#include "Files.h"
+#include "Patterns.h"
 #include "SessionTest.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Formulas : public SessionTest {
  protected:
@@ -60,6 +70,35 @@ TEST_F(Formulas, ACycleIsGoneRoundOnce) {
   Formula(a_, {b_}, "a1+1");
   a_->Valuate(10.0);
   EXPECT_EQ(std::pair(a_->AsReal(), b_->AsReal()), std::pair(12.0, 11.0));
+}
+
+TEST_F(Formulas, NoneHasItsOutputAmongItsInputs) {
+  // Each computation would take in what the one before gave, and so a file would change each time it is opened.
+  EXPECT_EQ(Formula(b_, {a_, b_}, "a1+a2"), nullptr);
+  const VYXIHuxRelationExp_var formula = Formula(b_, {a_}, "a1+1");
+  EXPECT_EQ(formula->Redefine({b_}, "a1+1"), E_FAIL);
+  a_->Valuate(2.0);
+  EXPECT_EQ(b_->AsReal(), 3);
+
+  // Nor does a write to its attributes, which its operations pass by, make one that is saved or opened.
+  const VYXDocument_var document = VYXILinkableObject_var(parameters_)->GetDocument();
+  const std::string path = TemporaryPath("formula.drawing");
+  const VYXISpecObject_var feature(formula);
+  const VYXAttrKey inputs = feature->GetAttrKey("Inputs");
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document, path), S_OK);
+  const std::string sound = ReadFile(path);
+  ASSERT_EQ(feature->SetSpecObject(inputs, b_), S_OK);
+  EXPECT_EQ(VYXDocumentServices::SaveAs(document, path), E_FAIL);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("the output of a formula is one of its inputs")));
+  EXPECT_EQ(ReadFile(path), sound);
+
+  std::smatch output;
+  ASSERT_TRUE(std::regex_search(sound, output, std::regex("<a n=\"Output\" v=\"([0-9]+)\"")));
+  WriteFile(path, Replaced(sound, "<a n=\"Inputs\" v=\"", "<a n=\"Inputs\" v=\"" + output[1].str() + " "));
+  VYXDocument_var opened;
+  EXPECT_EQ(VYXDocumentServices::Open(path, opened), E_FAIL);
+  EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("the output of a formula is one of its inputs"),
+                                           MatchesPattern(".* at byte [0-9]+\\.\n"))));
 }
 
 TEST_F(Visualisation, ANotificationReachesEachConnectedObjectOnce) {

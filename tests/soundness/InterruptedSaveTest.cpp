@@ -38,6 +38,10 @@ class InterruptedSave : public DrawingTest {
   }
 
   std::string Read() const { return ReadFile(path_); }
+  /// The name that a process gives the temporary of a file while it saves it.
+  static std::string Temporary(const std::string& file, std::uint64_t process) {
+    return VYXFormatText("%s.%d.tmp", file, process);
+  }
   int CountFiles() const { return std::distance(fs::directory_iterator(folder_), {}); }
   /// The name of the other file in the folder.
   std::string FindTemporary() const {
@@ -175,29 +179,68 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
     if (std::getenv("VYX_TEST_RUN_ON") != nullptr) std::this_thread::sleep_for(std::chrono::minutes(1));
     std::_Exit(0);
   }
-  ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended one cannot have its number
-  ChildProcess ended;
-  ended.Wait();
+  ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended ones cannot have its number
+  ChildProcess ended, alsoEnded, endedToo;
+  for (ChildProcess* child : {&ended, &alsoEnded, &endedToo}) child->Wait();
   const std::string name = Utf8(PathOf(path_).filename());
-  const auto temporary = [](const std::string& file, std::uint64_t process) {
-    return VYXFormatText("%s.%d.tmp", file, process);
-  };
+  const std::string notes = "a user's notes";
   const struct {
     std::string file;
+    std::string content;
     bool removed;
   } cases[] = {
-      {temporary(name, ended.Id()), true},              // of a save that was killed
-      {temporary(name, CurrentProcessId()), true},      // of an earlier process that had this number
-      {temporary(name, running.Id()), false},           // of a save that is running
-      {temporary("other.drawing", ended.Id()), false},  // of another file
-      {temporary(name + ".5", ended.Id()), false},      // of another file too
-      {name + ".old.tmp", false},                       // not a temporary
-      {temporary(name, ended.Id()) + ".kept", false},
+      // What a killed save leaves: nothing yet, a start of the file, or all of it.
+      {Temporary(name, ended.Id()), "", true},
+      {Temporary(name, alsoEnded.Id()), new_.substr(0, 20), true},
+      {Temporary(name, CurrentProcessId()), new_, true},      // an earlier process had this number
+      {Temporary(name, running.Id()), new_, false},           // of a save that is running
+      {Temporary("other.drawing", ended.Id()), new_, false},  // of another file
+      {Temporary(name + ".5", ended.Id()), new_, false},      // of another file too
+      {name + ".old.tmp", new_, false},                       // not a temporary
+      {Temporary(name, ended.Id()) + ".kept", new_, false},
+      // The files of a user that a save could have named so, but whose content no save has written.
+      {Temporary(name, endedToo.Id()), notes, false},
+      {Temporary(name, 0), "", false},  // no process has these numbers
+      {Temporary(name, std::numeric_limits<std::uint32_t>::max()), notes, false},
+      {Temporary(name, 3999999), notes, false},
+      {name + ".0" + std::to_string(ended.Id()) + ".tmp", new_, false},  // no save spells a number so
   };
   RestoreOldFile();
-  for (const auto& c : cases) WriteFile(Utf8(folder_ / PathOf(c.file)), "left over");
+  for (const auto& c : cases) WriteFile(Utf8(folder_ / PathOf(c.file)), c.content);
   EXPECT_TRUE(SaveAndRead() == new_);
-  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder_ / PathOf(c.file)), !c.removed) << c.file;
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs::exists(folder_ / PathOf(c.file)), !c.removed) << c.file;
+    if (!c.removed) {
+      EXPECT_TRUE(ReadFile(Utf8(folder_ / PathOf(c.file))) == c.content) << c.file;
+    }
+  }
+}
+
+TEST_F(InterruptedSave, WhatNoSaveLeftIsNeitherRemovedNorOverwritten) {
+  if (InChildProcess()) std::_Exit(0);
+  ChildProcess ended;
+  ended.Wait();
+  const std::string mine = Utf8(folder_ / PathOf(Temporary(Utf8(PathOf(path_).filename()), CurrentProcessId())));
+  // Would be the temporary of a file without name.
+  const std::string stranger = Utf8(folder_ / PathOf(Temporary("", ended.Id())));
+  RestoreOldFile();
+  WriteFile(mine, "a user's notes");
+  WriteFile(stranger, new_);
+  const struct {
+    std::string path;
+    const char* fault;
+  } cases[] = {
+      {path_, "File exists, for its temporary"},  // the name that this process would give its temporary is taken
+      {Utf8(folder_) + "/", "the path names no file"},
+  };
+  for (const auto& [path, fault] : cases) {
+    EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path), E_FAIL) << path;
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(fault), IsOneLine())));
+  }
+  EXPECT_TRUE(Read() == old_);
+  EXPECT_EQ(ReadFile(mine), "a user's notes");
+  EXPECT_TRUE(ReadFile(stranger) == new_);
+  EXPECT_EQ(CountFiles(), 3);
 }
 
 TEST_F(InterruptedSave, AFileWhoseNameFitsIsSavedThroughATemporaryThatFits) {

@@ -263,6 +263,23 @@ TEST_F(Container, NeverTakesTheUpgradeLibraryFromTheCurrentFolder) {
   std::filesystem::current_path(before);
 }
 
+TEST_F(Container, TakesTheUpgradeLibraryOnlyFromTheRootedFoldersOfTheSearchPath) {
+  namespace fs = std::filesystem;
+  const std::string libraries = Utf8(fs::absolute(PathOf(VYX_TEST_LIBRARIES)));
+  // An empty entry and "." both name the current folder, and come before the folder that holds the library.
+  if (!InOwnProcess(
+          {LibraryPath({"", ".", libraries, VYXGetLibraryFolder(reinterpret_cast<const void*>(&VYXGetEnv))})}))
+    return;
+  const fs::path folder = PathOf(TemporaryPath("work"));
+  fs::copy(PathOf(libraries), folder);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  const void* found = VYXGetFunctionAddress("VYXDftQZ7Upgrade", "UpgradeApplicativeDftData");
+  fs::current_path(before);
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(fs::equivalent(PathOf(VYXGetLibraryFolder(found)), PathOf(libraries)));
+}
+
 TEST_F(Container, OpeningEmptiesTheTemporaryContainerAndGivesASheetWithoutFormatTheDefault) {
   VYXIContainer_var temporary;
   VYXIDrwAccessContainer_var(container_)->GetTemporaryContainer(IID_VYXIContainer, temporary.Out());

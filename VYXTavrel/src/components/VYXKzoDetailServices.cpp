@@ -96,9 +96,7 @@ VYXBaseUnknown_var _DoCopyExternalDetail_LocalRef(const VYXISpecObject_var& deta
     return nullptr;
   }
   TraceObject("%soCopiedDetail name=%s @=%#x\n", copy);
-  const bool usable = VYXAnswers(copy, IID_VYXISpecObject);
-  if (copy && !usable) VYXDftModelToolbox::DeleteSpec(copy);  // Left in its mirror container, it would serve no one.
-  VYX_REQUIRE_HANDLE(usable, nullptr);
+  VYX_REQUIRE_HANDLE(VYXAnswers(copy, IID_VYXISpecObject), nullptr);
   SynchronizeElements(copy, newObjects, oldObjects);
   DropFatherlessChildren(copy);
   return copy;

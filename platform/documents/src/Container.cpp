@@ -2,6 +2,8 @@
 #include <VYXEvents.h>
 #include <VYXIProjectFlag.h>
 
+#include "documents/src/Document.h"
+#include "documents/src/DocumentFormat.h"
 #include "features/src/Feature.h"
 #include "undo/src/Journal.h"
 
@@ -69,6 +71,14 @@ VYXHandle<Container> Container::RestoreSubContainer(std::string_view type, std::
 
 VYXHandle<Container> Container::CreateSubContainer(std::string_view type, std::string_view superType,
                                                    const VYXUnicodeString& userId) {
+  // What a file could not hold is not made.
+  if (Document::IsTypeOfAnotherKind(type, document_) || Document::IsTypeOfAnotherKind(superType, document_)) {
+    return nullptr;
+  }
+  int depth = 1;
+  for (const Container* above = this; above->parent_ != nullptr; above = above->parent_) ++depth;
+  if (depth > kMaximumDepth) return nullptr;
+
   const VYXHandle<Container> container = RestoreSubContainer(type, superType, userId, 0);
   if (container && container->IsAKindOf(kFeatureContainerType)) {
     Feature::Create(*Feature::FindStartUp(kCatalogManager), *container, {});

@@ -29,6 +29,11 @@ Document* Document::From(const IUnknown* object) {
   return object != nullptr ? dynamic_cast<Document*>(static_cast<const VYXBaseUnknown*>(object)->GetImpl()) : nullptr;
 }
 
+bool Document::IsTypeOfAnotherKind(std::string_view type, const Document* document) {
+  const bool ofFeatures = type == "VYXSpecObject" || Feature::FindStartUp(type) != nullptr;
+  return ofFeatures || (document != nullptr ? document->IsAKindOf(type) : type == "VYXContainer");
+}
+
 Document::Document(std::string_view type)
     : VYXDocument(VYXMetaClass::LateType(type, VYXDocument::MetaObject())),
       unjournaled(type == kClipboardType),

@@ -10,6 +10,10 @@ class Document final : public VYXDocument {
  public:
   static Document* From(const IUnknown* object);
 
+  /// Whether a late type is that of another kind of object than a document, or, for a container of `document`, than a
+  /// container: extensions are bound by the type's name, and would be those of the other kind.
+  static bool IsTypeOfAnotherKind(std::string_view type, const Document* document = nullptr);
+
   explicit Document(std::string_view type);
   ~Document() override;
 

@@ -4,6 +4,7 @@
 
 #include <VYXSystem.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,15 @@ namespace platform {
 struct FileFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// What would keep ReadDocument from reading back what WriteDocument writes of the document, if anything: a type that
+/// the reader takes for that of another kind of object, nesting deeper than kMaximumDepth, or a feature that breaks
+/// the rule of its type.
+std::optional<std::string> FindUnreadable(const Document& document);
+
+/// How many features a chain of components (`above` is Father) or of instances (Reference) has from this one up: it
+/// ends below the first that lies in another document, and stops counting past kMaximumDepth.
+int ChainLength(const Feature& feature, Feature* (Feature::*above)() const);
 
 void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink);
 

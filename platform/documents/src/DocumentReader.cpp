@@ -10,8 +10,6 @@ namespace platform {
 
 namespace {
 
-/// Bounds the nesting of containers, of components and of instances, all of which are walked recursively.
-constexpr int kMaximumDepth = 256;
 /// Leaves numbers for the features that are created after the open.
 constexpr unsigned kMaximumId = 1U << 31;
 /// Of a text from the file that an error quotes.
@@ -50,6 +48,7 @@ class Reader {
     for (const Member& member : members_) ReadReference(member);
     for (const Member& member : members_) ReadAttributes(member);
     for (const Member& member : members_) CheckDepth(member);
+    for (const Member& member : members_) CheckRule(member);
     return std::move(document_);
   }
 
@@ -103,27 +102,46 @@ class Reader {
     return number;
   }
 
-  /// A text as the writer escapes it: a backslash is doubled, and the zero character is "\0".
+  /// A text as the writer escapes it: a backslash is doubled, and the zero character is "\0". One pass, which copies
+  /// what lies between escapes, and the backslashes of a run, a block at a time.
   static std::string Text(pugi::xml_node node, const char* attribute) {
-    std::string text = node.attribute(attribute).value();
-    for (std::size_t at = 0; (at = text.find('\\', at)) != std::string::npos; ++at) {
-      const char escaped = at + 1 < text.size() ? text[at + 1] : '\0';
-      if (escaped != '\\' && escaped != '0') {
-        Fail(node, VYXFormatText("%s holds a backslash that is not followed by another or by 0",
-                                 Quote(node.attribute(attribute).value())));
+    const std::string_view escaped = node.attribute(attribute).value();
+    std::string text(escaped.size(), '\0');
+    char* out = text.data();
+    for (const char* in = escaped.data(), *end = in + escaped.size(); in != end;) {
+      const char* run = std::find(in, end, '\\');
+      out = std::copy(in, run, out);
+      in = EndOfBackslashes(run, end);
+      const std::size_t count = in - run;
+      out = std::fill_n(out, count / 2, '\\');
+      if (count % 2 == 0) continue;
+      if (in == end || *in != '0') {
+        Fail(node, VYXFormatText("%s holds a backslash that is not followed by another or by 0", Quote(escaped)));
       }
-      text.replace(at, 2, 1, escaped == '0' ? '\0' : '\\');
+      *out++ = '\0';
+      ++in;
     }
+    text.resize(out - text.data());
     return text;
+  }
+
+  /// Where the run of backslashes that starts there ends, read eight bytes at a time.
+  static const char* EndOfBackslashes(const char* in, const char* end) {
+    constexpr std::uint64_t kEightBackslashes = 0x5c5c'5c5c'5c5c'5c5c;
+    for (std::uint64_t eight = 0; end - in >= 8; in += 8) {
+      std::memcpy(&eight, in, 8);
+      if (eight != kEightBackslashes) break;
+    }
+    return std::find_if(in, end, [](char c) { return c != '\\'; });
   }
 
   /// The late type of a document or a container. Extensions are bound by name, and those of one kind of object must
   /// not be given another.
   std::string HolderType(pugi::xml_node node, const char* attribute) const {
     const std::string type = Text(node, attribute);
-    const bool ofFeatures = type == "VYXSpecObject" || Feature::FindStartUp(type) != nullptr;
-    const bool ofOtherHolder = document_ ? document_->IsAKindOf(type) : type == "VYXContainer";
-    if (ofFeatures || ofOtherHolder) Fail(node, VYXFormatText("%s is the type of another kind of object", Quote(type)));
+    if (Document::IsTypeOfAnotherKind(type, document_)) {
+      Fail(node, VYXFormatText("%s is the type of another kind of object", Quote(type)));
+    }
     return type;
   }
 
@@ -245,12 +263,15 @@ class Reader {
   }
 
   static void CheckDepth(const Member& member) {
+    if (member.feature == nullptr) return;
     for (const auto above : {&Feature::Father, &Feature::Reference}) {
-      int depth = 0;
-      for (const Feature* feature = member.feature; feature != nullptr; feature = (feature->*above)()) {
-        if (++depth > kMaximumDepth) Fail(member.node, "features are nested too deeply");
-      }
+      if (ChainLength(*member.feature, above) > kMaximumDepth) Fail(member.node, "features are nested too deeply");
     }
+  }
+
+  static void CheckRule(const Member& member) {
+    if (member.feature == nullptr) return;
+    if (const char* fault = member.feature->Fault()) Fail(member.node, fault);
   }
 
   std::string content_;

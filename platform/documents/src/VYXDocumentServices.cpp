@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "documents/src/DocumentFile.h"
+#include "documents/src/DocumentFormat.h"
 
 using platform::Document;
 
@@ -43,7 +44,7 @@ VYXListValVYXUnicodeString CollectFlags(const VYXDocument& document) {
 
 VYXDocument_var VYXDocumentServices::New(std::string_view type) {
   VYXSession* session = VYXSession::GetPtrSession();
-  if (session == nullptr || type.empty()) return nullptr;
+  if (session == nullptr || type.empty() || Document::IsTypeOfAnotherKind(type)) return nullptr;
   const VYXDocument_var document = VYXMake<Document>(type);
   session->documents_.Append(document);
   return document;
@@ -80,13 +81,18 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
 
 HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::string& path) {
   if (!document || document->IsNull()) return Refuse("save", path, "the document is not open");
-  if (std::string fault; !VYXCheckPath(path, fault)) return Refuse("save", path, fault);
+  if (std::string fault; !VYXCheckFilePath(path, fault)) return Refuse("save", path, fault);
   if (!RunExits(*document, &VYXIDocPersistencyExits::ExecuteBeforeSave)) {
     return Refuse("save", path, "a container refused");
   }
+  // What could not be opened again is not written: the old file stays.
+  const Document& saved = *Document::From(document);
+  if (const std::optional<std::string> fault = platform::FindUnreadable(saved)) return Refuse("save", path, *fault);
   const VYXListValVYXUnicodeString flags = CollectFlags(*document);
-  const auto write = [&](const VYXSink& file) { platform::WriteDocument(*Document::From(document), flags, file); };
-  if (std::string fault; !VYXReplaceFile(path, write, fault)) return Refuse("save", path, fault);
+  const auto write = [&](const VYXSink& file) { platform::WriteDocument(saved, flags, file); };
+  if (std::string fault; !VYXReplaceFile(path, platform::kFileBeginning, write, fault)) {
+    return Refuse("save", path, fault);
+  }
   RunExits(*document, &VYXIDocPersistencyExits::ExecuteAfterSave);
   return S_OK;
 }

@@ -19,6 +19,10 @@ struct VYXStartUpDefinition {
   std::vector<VYXAttributeDefinition> attributes = {};
   /// The lists of components of which each instance of a feature gets instances of its own.
   std::vector<const char*> instantiatedLists = {};
+  /// What is wrong with a feature's values that the type's own operations never let it hold, or null when nothing is;
+  /// a subtype keeps the rule of its base. A file that holds such a feature is not opened, and a document that holds
+  /// one is not saved.
+  const char* (*fault)(const VYXISpecObject& feature) = nullptr;
 };
 
 /// Enters a start-up in its catalog, for the rest of the process. A catalog is a set of these, as constants.

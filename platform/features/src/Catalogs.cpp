@@ -35,6 +35,7 @@ struct Feature::Catalogs {
     if (base != nullptr) {
       startUp->attributes_ = base->startUp->attributes_;
       std::ranges::copy(base->definition.instantiatedLists, std::back_inserter(definition.instantiatedLists));
+      if (definition.fault == nullptr) definition.fault = base->definition.fault;
     }
     for (const auto& [key, initial] : definition.attributes) {
       Attribute* attribute = startUp->FindOwn(key);
@@ -56,6 +57,11 @@ Feature* Feature::FindStartUp(std::string_view name, std::string_view catalog) {
 
 std::span<const char* const> Feature::InstantiatedLists() const {
   return Catalogs::Get().built[startUp_->memberIndex_]->definition.instantiatedLists;
+}
+
+const char* Feature::Fault() const {
+  const auto rule = Catalogs::Get().built[startUp_->memberIndex_]->definition.fault;
+  return rule != nullptr ? rule(*this) : nullptr;
 }
 
 }  // namespace platform

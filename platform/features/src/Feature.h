@@ -66,6 +66,8 @@ class Feature final : public VYXISpecObject {
   int InstanceCount() const { return instances_ ? static_cast<int>(instances_->size()) : 0; }
   /// The lists that the start-up names for its instances to have their own instances in.
   std::span<const char* const> InstantiatedLists() const;
+  /// What is wrong with its values by the rule of its type, or null.
+  const char* Fault() const;
 
   /// Who holds a link to the feature, and in which attribute.
   struct Pointer {

@@ -21,6 +21,18 @@ const VYXAttrKey kFamily = VYXISpecAttrKey::Intern("Family", String);
 const VYXAttrKey kTrigger = VYXISpecAttrKey::Intern("Trigger", Integer);
 const VYXAttrKey kActive = VYXISpecAttrKey::Intern("Active", Boolean);
 
+/// A formula whose output is one of its inputs would take in its own value each time that it computes.
+template <class Inputs>
+bool FeedsOnItself(const VYXISpecObject_var& output, const Inputs& inputs) {
+  return output && std::ranges::any_of(inputs, [&](const auto& input) { return input == output; });
+}
+
+const char* FaultOf(const VYXISpecObject& formula) {
+  return FeedsOnItself(formula.GetSpecObject(kOutput), formula.GetSpecObjects(kInputs))
+             ? "the output of a formula is one of its inputs"
+             : nullptr;
+}
+
 const VYXStartUpRegistration kStartUp({.catalog = kCatalog,
                                        .name = "Formula",
                                        .attributes = {{kOutput},
@@ -29,7 +41,8 @@ const VYXStartUpRegistration kStartUp({.catalog = kCatalog,
                                                       {kComment},
                                                       {kFamily},
                                                       {kTrigger, static_cast<int>(Trigger::InputChange)},
-                                                      {kActive, true}}});
+                                                      {kActive, true}},
+                                       .fault = FaultOf});
 
 int templateInstantiation = VYXKweServices::kNoInstantiation;
 
@@ -62,10 +75,11 @@ void Compute(const VYXISpecObject& formula) {
   }
 }
 
-bool IsSound(const VYXList<VYXIHuxParm_var>& inputs, const VYXUnicodeString& text) {
+bool IsSound(const VYXISpecObject_var& output, const VYXList<VYXIHuxParm_var>& inputs, const VYXUnicodeString& text) {
   const FormulaBody* body = FormulaBody::Find(text);
   const auto isFeature = [](const VYXIHuxParm_var& input) { return VYXAnswers(input, IID_VYXISpecObject); };
-  return body != nullptr && body->InputCount() <= inputs.Size() && std::ranges::all_of(inputs, isFeature);
+  return body != nullptr && body->InputCount() <= inputs.Size() && std::ranges::all_of(inputs, isFeature) &&
+         !FeedsOnItself(output, inputs);
 }
 
 /// Writes only what differs: a view's name is given the same formula at every update.
@@ -100,7 +114,7 @@ class VYXFormulaExt final : public VYXIHuxRelationExp {
   }
   VYXUnicodeString GetBody() const override { return Formula()->GetString(kBody); }
   HRESULT Redefine(const VYXList<VYXIHuxParm_var>& inputs, const VYXUnicodeString& body) override {
-    return IsSound(inputs, body) ? Define(*Formula(), inputs, body) : E_FAIL;
+    return IsSound(Formula()->GetSpecObject(kOutput), inputs, body) ? Define(*Formula(), inputs, body) : E_FAIL;
   }
 
  private:
@@ -163,7 +177,7 @@ class VYXRelationFactory final : public VYXIHuxRelationFactory {
     static const VYXXebSUHandler startUp("Formula", kCatalog);
     const VYXISpecObject_var target(output);
     VYXISpecObject_var formula;
-    if (!target || !IsSound(inputs, body) || FAILED(startUp.Instantiate(formula, this, name))) return nullptr;
+    if (!target || !IsSound(target, inputs, body) || FAILED(startUp.Instantiate(formula, this, name))) return nullptr;
 
     formula->SetString(kComment, comment);
     formula->SetString(kFamily, family);

@@ -2,8 +2,8 @@
 
 // What the platform asks of the operating system. Names and paths are UTF-8.
 //
-// A text that is to name a file, a folder or a library is taken whole or not at all: one that holds a zero character,
-// which the system would take as its end and so read as the name of another file, is refused.
+// A text that is to name a file or a folder is taken whole or not at all: one that holds a zero character, which the
+// system would take as its end and so read as the name of another file, is refused.
 
 #include <VYXExport.h>
 
@@ -23,10 +23,10 @@ VYX_EXPORT bool VYXCheckPath(std::string_view path, std::string& fault);
 /// The value of an environment variable, or null when it is not set.
 VYX_EXPORT const char* VYXGetEnv(const char* name);
 
-/// A function of an optional library, which is loaded on first need and stays loaded; null when either is missing.
-/// The library is named without prefix or extension, and is looked for beside the platform, then on the system's path.
-/// A name that holds a zero character is refused with one line in the error log.
-VYX_EXPORT void* VYXGetFunctionAddress(std::string_view library, std::string_view function);
+/// A function of an optional library, which is loaded on first need and stays loaded; null when either is missing or
+/// a name is null. The library is named without prefix or extension, and is looked for beside the platform, then in
+/// the rooted folders of the system's search path: never in the current folder.
+VYX_EXPORT void* VYXGetFunctionAddress(const char* library, const char* function);
 
 /// The folder of the shared library that holds that function or variable.
 VYX_EXPORT std::string VYXGetLibraryFolder(const void* address);
@@ -43,11 +43,17 @@ VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::
 /// Takes a content piece by piece.
 using VYXSink = std::function<void(std::string_view)>;
 
+/// Whether the text can name a file to write: it is taken whole (see VYXCheckPath), and it does not end in a folder's
+/// separator, which would leave no name. Otherwise the reason is in `fault`.
+VYX_EXPORT bool VYXCheckFilePath(std::string_view path, std::string& fault);
+
 /// Replaces a file by what `write` gives to its sink. Whatever happens, the file holds either all of its old content or
-/// all of the new.
+/// all of the new. What VYXReadFile would refuse to read, a content larger than kVYXLargestReadFile, is not written:
+/// the old file stays.
 ///
 /// The content goes first to a temporary file beside it, "<name>.<process>.tmp", whose name is shortened where that
 /// would be too long. A temporary of the same file whose process no longer runs was left by a save that was killed,
-/// and is removed.
-VYX_EXPORT bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write,
-                               std::string& fault);
+/// and is removed, but only when it holds nothing or a start of `beginning`, which every content that `write` gives
+/// begins with: a file of that name that holds anything else is not a save's, and stays.
+VYX_EXPORT bool VYXReplaceFile(const std::string& path, std::string_view beginning,
+                               const std::function<void(const VYXSink&)>& write, std::string& fault);

@@ -41,6 +41,7 @@
 #include <VYXSystem.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -50,6 +51,7 @@
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <ranges>
 #include <system_error>
 
@@ -199,7 +201,8 @@ bool WriteAll(const File& file, std::string_view content) {
   return true;
 }
 
-/// A new file takes the access rights that its folder hands down, as the one that it replaces did.
+/// A new file takes the access rights that its folder hands down; those that the replaced file was given besides are
+/// not carried over.
 bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
 
 bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
@@ -218,12 +221,25 @@ void Remove(const std::string& path) {
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
 void FlushFolder(const std::string& /*folder*/) {}
 
-std::size_t LongestName(const std::string& /*folder*/) { return kUsualLongestName; }
+/// As the volume that holds the folder reports it, or the usual length where it does not.
+std::size_t LongestName(const std::string& folder) {
+  const std::optional<std::wstring> wide = Wide(folder);
+  std::wstring volume(MAX_PATH + 1, L'\0');
+  DWORD longest = 0;
+  if (!wide || !::GetVolumePathNameW(wide->c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+      !::GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) || longest == 0) {
+    return kUsualLongestName;
+  }
+  return longest;
+}
 
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
 
+/// Whether the system could give a process that number.
+bool IsProcessNumber(Process process) { return process != 0 && process <= std::numeric_limits<DWORD>::max(); }
+
 bool IsRunning(Process process) {
-  if (process == 0 || process > std::numeric_limits<DWORD>::max()) return false;
+  if (!IsProcessNumber(process)) return false;
   const HANDLE handle =
       ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
   if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
@@ -248,8 +264,9 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
 
 std::optional<std::string> Environment(const char* name);
 
-/// A library named without a folder is looked for only in the folders of the PATH that do not lie below the current
-/// one: the system's own search would try the current folder first, where anyone may have put a library of that name.
+/// A library named without a folder is looked for only in the rooted folders of the PATH: the system's own search would
+/// try the current folder first, and an empty or relative entry would be taken from it, where anyone may have put a
+/// library of that name.
 void* LoadLibrary(const std::string& path) {
   const std::optional<std::wstring> wide = Wide(path);
   if (!wide) return nullptr;
@@ -404,8 +421,19 @@ std::size_t LongestName(const std::string& folder) {
 
 Process CurrentProcess() { return ::getpid(); }
 
+/// Whether the system could give a process that number: the kernel numbers them from 1 to below its bound.
+bool IsProcessNumber(Process process) {
+  constexpr Process kLargestOfType = std::numeric_limits<pid_t>::max();
+  Process bound = kLargestOfType;
+  const File file("/proc/sys/kernel/pid_max", O_RDONLY);
+  std::array<char, 32> text{};
+  const ssize_t got = file.IsOpen() ? ::read(file, text.data(), text.size() - 1) : -1;
+  if (got > 0) std::from_chars(text.data(), text.data() + got, bound);
+  return process != 0 && process < std::min(bound, kLargestOfType);
+}
+
 bool IsRunning(Process process) {
-  if (process == 0 || process > static_cast<Process>(std::numeric_limits<pid_t>::max())) return false;
+  if (!IsProcessNumber(process)) return false;
   return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
@@ -422,7 +450,45 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
   return names;
 }
 
-void* LoadLibrary(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW); }
+/// The folders in which the system looks for a library that the platform loads by a bare name, in the system's order:
+/// those of LD_LIBRARY_PATH as the process started with it, those of the platform's run path, the system's own. An
+/// empty entry comes as ".". Nothing when the system does not tell.
+std::optional<std::vector<fs::path>> SearchPath() {
+  Dl_info platform{};
+  if (::dladdr(reinterpret_cast<const void*>(&SearchPath), &platform) == 0) return std::nullopt;
+  void* library = ::dlopen(platform.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return std::nullopt;
+  const VYXScopeExit close([&] { ::dlclose(library); });
+  Dl_serinfo size{};
+  if (::dlinfo(library, RTLD_DI_SERINFOSIZE, &size) != 0) return std::nullopt;
+  std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
+  auto* information = new (buffer.data()) Dl_serinfo(size);
+  if (::dlinfo(library, RTLD_DI_SERINFO, information) != 0) return std::nullopt;
+  std::vector<fs::path> folders;
+  for (unsigned int i = 0; i < information->dls_cnt; ++i) folders.emplace_back(information->dls_serpath[i].dls_name);
+  return folders;
+}
+
+/// A library named without a folder is looked for only in the rooted folders of the system's search path: an empty
+/// or relative entry would be taken from the current folder, where anyone may have put a library of that name. When
+/// every folder is rooted, the system's own search is the same, and consults the system's cache of libraries too.
+void* LoadLibrary(const std::string& path) {
+  const auto load = [](const fs::path& file) { return ::dlopen(file.c_str(), RTLD_NOW); };
+  const fs::path file(path);
+  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
+
+  const std::optional<std::vector<fs::path>> folders = SearchPath();
+  if (!folders) return nullptr;
+  const auto rooted = [](const fs::path& folder) { return folder.has_root_directory(); };
+  if (std::ranges::all_of(*folders, rooted)) return load(file);
+  for (const fs::path& folder : *folders | std::views::filter(rooted)) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(folder / file, ignored)) continue;
+    if (void* library = load(folder / file)) return library;
+  }
+  return nullptr;
+}
+
 void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
 
 std::string LibraryFolder(const void* address) {
@@ -468,7 +534,8 @@ std::string TemporaryStem(std::string_view name, std::size_t longestName) {
   return std::string(name.substr(0, kept)) + Hash(name);
 }
 
-/// The process whose save writes that file of the folder, if it is a temporary of that stem.
+/// The process whose save writes that file of the folder, if it is named as a temporary of that stem: with the number
+/// of a process as a save spells it.
 std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem) {
   if (!file.starts_with(stem) || !file.ends_with(kTemporaryExtension)) return std::nullopt;
   file.remove_prefix(std::min(file.size(), stem.size()));
@@ -476,19 +543,34 @@ std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem)
   const std::string_view number = file.substr(1, file.size() - 1 - kTemporaryExtension.size());
   os::Process process = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
-  if (number.empty() || number.size() > kLongestProcessNumber || error != std::errc() ||
-      end != number.data() + number.size()) {
+  if (number.size() > kLongestProcessNumber || error != std::errc() || end != number.data() + number.size() ||
+      number.starts_with('0') || !os::IsProcessNumber(process)) {
     return std::nullopt;
   }
   return process;
 }
 
+/// Whether a file holds what a save may have left of a content that starts so: nothing, or a start of it.
+bool HoldsStartOf(const std::string& path, std::string_view beginning) {
+  const os::File file = os::OpenToRead(path);
+  std::string start(beginning.size(), '\0');
+  std::size_t filled = 0;
+  for (std::optional<std::size_t> got = 0; file.IsOpen() && filled < start.size(); filled += *got) {
+    got = os::Read(file, start.data() + filled, start.size() - filled);
+    if (!got) return false;
+    if (*got == 0) break;
+  }
+  return file.IsOpen() && beginning.starts_with(std::string_view(start).substr(0, filled));
+}
+
 /// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process was
-/// left by an earlier one that had the same number.
-void RemoveStaleTemporaries(const std::string& folder, std::string_view stem) {
+/// left by an earlier one that had the same number. A file is taken for such a temporary only when its name and its
+/// content could both be a save's: whatever else a user keeps under such a name stays.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view stem, std::string_view beginning) {
   for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
     const std::optional<os::Process> owner = OwnerOf(file, stem);
-    if (owner && (*owner == os::CurrentProcess() || !os::IsRunning(*owner))) os::Remove(folder + file);
+    if (!owner || (*owner != os::CurrentProcess() && os::IsRunning(*owner))) continue;
+    if (HoldsStartOf(folder + file, beginning)) os::Remove(folder + file);
   }
 }
 
@@ -509,26 +591,25 @@ bool VYXCheckPath(std::string_view path, std::string& fault) {
 }
 
 const char* VYXGetEnv(const char* name) {
-  // Each value that was given out stays valid, as the system's own would.
+  // Each value that was given out stays valid, as the system's own would. Switches are read as function-local statics
+  // are initialised, which may happen on any thread.
+  static std::mutex guard;
   static std::map<std::string, std::forward_list<std::string>, std::less<>> given;
   const std::optional<std::string> value = os::Environment(name);
   if (!value) return nullptr;
+  const std::lock_guard lock(guard);
   std::forward_list<std::string>& values = given[name];
   if (values.empty() || values.front() != *value) values.push_front(*value);
   return values.front().c_str();
 }
 
-void* VYXGetFunctionAddress(std::string_view library, std::string_view function) {
-  if (std::string fault; !VYXCheckPath(library, fault) || !VYXCheckPath(function, fault)) {
-    VYXSysLogError(VYXFormatText("Cannot find \"%s\" in the library \"%s\": %s.\n", VYXPrintable(function),
-                                 VYXPrintable(library), fault));
-    return nullptr;
-  }
-  if (library.find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
+void* VYXGetFunctionAddress(const char* library, const char* function) {
+  if (library == nullptr || function == nullptr) return nullptr;
+  if (std::string_view(library).find_first_of(os::kSeparators) != std::string_view::npos) return nullptr;
   const std::string file = std::string(os::kLibraryPrefix).append(library).append(os::kLibrarySuffix);
   void* module = os::LoadLibrary(VYXGetLibraryFolder(reinterpret_cast<const void*>(&os::LoadLibrary)) + "/" + file);
   if (module == nullptr) module = os::LoadLibrary(file);
-  return module != nullptr ? os::FindFunction(module, std::string(function)) : nullptr;
+  return module != nullptr ? os::FindFunction(module, function) : nullptr;
 }
 
 std::string VYXGetLibraryFolder(const void* address) { return os::LibraryFolder(address); }
@@ -570,22 +651,44 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
   return content;
 }
 
-bool VYXReplaceFile(const std::string& path, const std::function<void(const VYXSink&)>& write, std::string& fault) {
+bool VYXCheckFilePath(std::string_view path, std::string& fault) {
   if (!VYXCheckPath(path, fault)) return false;
+  if (!path.empty() && os::kSeparators.find(path.back()) == std::string_view::npos) return true;
+  fault = "the path names no file";
+  return false;
+}
+
+bool VYXReplaceFile(const std::string& path, std::string_view beginning,
+                    const std::function<void(const VYXSink&)>& write, std::string& fault) {
+  if (!VYXCheckFilePath(path, fault)) return false;
   const std::size_t nameStart = path.find_last_of(os::kSeparators) + 1;  // 0 when there is no separator
   const std::string folder = path.substr(0, nameStart);
   const std::string stem =
       TemporaryStem(std::string_view(path).substr(nameStart), os::LongestName(folder.empty() ? "." : folder));
-  RemoveStaleTemporaries(folder, stem);
+  RemoveStaleTemporaries(folder, stem, beginning);
   const std::string temporary = VYXFormatText("%s%s.%d%s", folder, stem, os::CurrentProcess(), kTemporaryExtension);
 
   const os::File file = os::CreateNew(temporary);
+  if (!file.IsOpen()) {
+    // Not ours to remove: it may be another file of that name.
+    fault = VYXFormatText("%s, for its temporary \"%s\"", os::Describe(os::LastError()), VYXPrintable(temporary));
+    return false;
+  }
   const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
-  os::Error error = file.IsOpen() && os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  os::Error error = os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
+  std::uint64_t written = 0;
+  bool tooLarge = false;
   if (error == os::kNoError) {
     write([&](std::string_view piece) {
-      if (error == os::kNoError && !os::WriteAll(file, piece)) error = os::LastError();
+      if (error != os::kNoError || tooLarge) return;
+      // What VYXReadFile would not read back is not written.
+      tooLarge = (written += piece.size()) > kVYXLargestReadFile;
+      if (!tooLarge && !os::WriteAll(file, piece)) error = os::LastError();
     });
+  }
+  if (tooLarge) {
+    fault = VYXFormatText("the file would be larger than %d MiB", kVYXLargestReadFile >> 20);
+    return false;
   }
   if (error == os::kNoError && !(os::Flush(file) && os::Rename(temporary, path))) error = os::LastError();
   if (error != os::kNoError) {
