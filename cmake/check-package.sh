@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build in a temporary folder and uses it from there, as a project outside this tree would. A build for
-# Windows is used with its own toolchain, and its programs run under Wine.
+# Windows is used with its own toolchain, and its programs run under Wine as the build's tests run, with the libraries
+# of the package.
 # Usage: check-package.sh BUILD [JOBS]
 set -euo pipefail
 
@@ -25,7 +26,7 @@ if [[ -n $toolchain ]]; then
   # Cross-compiled: the package is a root of the search, and its programs find their libraries in it alone.
   configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVYX_WINDOWS_DEPENDENCIES="$work/moved")
   suffix=.exe
-  run=(env WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEPATH="Z:$work/moved/bin" /usr/lib/wine/wine64)
+  run=("$build/wine" --libraries "$work/moved/bin")
 fi
 
 cp -r "$example" source

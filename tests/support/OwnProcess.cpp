@@ -36,6 +36,8 @@ namespace {
 /// Of a process that it ends, as a kill would leave it.
 constexpr UINT kKilledExitCode = 137;
 constexpr const char* kPathSeparator = ";";
+/// The longest path that the system takes, in characters.
+constexpr std::size_t kLongestPath = 32767;
 
 std::wstring Wide(const std::string& text) {
   std::wstring wide(::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0), L'\0');
@@ -52,9 +54,20 @@ std::wstring NameOf(std::wstring_view entry) {
   return name;
 }
 
-std::intptr_t Start(const std::string& filter, const std::vector<std::string>& environment) {
+/// The path of this program, empty when the system cannot tell it.
+std::wstring ProgramPath() {
   std::wstring program(MAX_PATH, L'\0');
-  program.resize(::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+    if (length < program.size()) return program.substr(0, length);
+    // A path that does not fit is cut to the buffer, which it then fills.
+    if (program.size() > kLongestPath) return {};
+    program.resize(2 * program.size());
+  }
+}
+
+std::intptr_t Start(const std::string& filter, const std::vector<std::string>& environment) {
+  const std::wstring program = ProgramPath();
   std::wstring command = L"\"" + program + L"\" " + Wide(filter) + L" --gtest_brief=1";
 
   // The block of the environment: the given variables, then those of this process that they do not replace.
@@ -65,6 +78,7 @@ std::intptr_t Start(const std::string& filter, const std::vector<std::string>& e
                                [&](const std::string& variable) { return NameOf(Wide(variable)) == NameOf(entry); });
   };
   wchar_t* inherited = ::GetEnvironmentStringsW();
+  if (inherited == nullptr) return 0;
   const VYXScopeExit free([&] { ::FreeEnvironmentStringsW(inherited); });
   for (const wchar_t* entry = inherited; *entry != L'\0'; entry += std::wcslen(entry) + 1) {
     if (!given(entry)) entries.emplace_back(entry);
@@ -220,10 +234,13 @@ bool LimitMemory(std::size_t more) {
   if (!::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&used), sizeof used))
     return false;
   const HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return false;
+  // The process stays in the job, and under its limit, when the job's handle is closed.
+  const VYXScopeExit close([&] { ::CloseHandle(job); });
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit{};
   limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
   limit.ProcessMemoryLimit = used.PrivateUsage + more;
-  if (job == nullptr || !::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limit, sizeof limit) ||
+  if (!::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limit, sizeof limit) ||
       !::AssignProcessToJobObject(job, ::GetCurrentProcess())) {
     return false;
   }
