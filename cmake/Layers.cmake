@@ -27,19 +27,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     file(COPY "${file}" DESTINATION "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
     install(FILES "${file}" DESTINATION "${VYX_LIBRARY_DIR}")
   endforeach()
-  # build/windows/wine PROGRAM runs a program of the build as the tests run it; `--libraries FOLDER` before the program
-  # has it take its libraries from that folder rather than the build's. Wine turns file names into bytes in the
-  # character set of the locale, so the locale is UTF-8, whatever the caller's.
+  # build/windows/wine PROGRAM runs a program of the build as the tests run it.
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " loader)
-  file(WRITE "${PROJECT_BINARY_DIR}/wine"
-       "#!/bin/sh\n"
-       "libraries='${CMAKE_LIBRARY_OUTPUT_DIRECTORY}'\n"
-       "if [ \"$1\" = --libraries ]; then libraries=$2 && shift 2; fi\n"
-       "export WINEPREFIX='${PROJECT_BINARY_DIR}/wine-prefix' WINEDEBUG=-all\n"
-       "export WINEPATH=\"Z:$libraries\" LC_ALL=C.UTF-8\n"
-       "exec ${loader} \"$@\"\n")
-  file(CHMOD "${PROJECT_BINARY_DIR}/wine" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-       WORLD_READ WORLD_EXECUTE)
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/wine.in" "${PROJECT_BINARY_DIR}/wine" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine")
 endif()
 

@@ -8,7 +8,9 @@ packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenc
 for build in "$@"; do
   case $build in
     clang) packages+=(clang-16) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev) ;;
+    # Without its preloader, Wine's loader cannot keep free the addresses that Windows reserves, and about one start
+    # in two thousand then ends at once, having run nothing.
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest dpkg-dev) ;;
     format) packages=(clang-format) && break ;;
     *) echo "Unknown build: $build" >&2 && exit 2 ;;
   esac
