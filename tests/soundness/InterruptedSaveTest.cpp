@@ -176,7 +176,7 @@ TEST_F(InterruptedSave, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
 TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessOwns) {
   if (InChildProcess()) {
     // One of these processes runs on until the test ends it; the other ends at once.
-    if (std::getenv("VYX_TEST_RUN_ON") != nullptr) std::this_thread::sleep_for(std::chrono::minutes(1));
+    if (std::getenv("VYX_TEST_RUN_ON") != nullptr) std::this_thread::sleep_for(std::chrono::hours(1));
     std::_Exit(0);
   }
   ChildProcess running({"VYX_TEST_RUN_ON=1"});  // first, so that the ended ones cannot have its number

@@ -17,7 +17,8 @@ VYX_EXPORT_BY_NAME const char* __ubsan_default_options() { return "abort_on_erro
 
 namespace {
 
-constexpr unsigned kSecondsUntilHang = 60;
+/// For hangs alone: a trial takes well under a second, and some seconds under Wine on a loaded machine.
+constexpr unsigned kSecondsUntilHang = 300;
 
 /// Written beforehand, since a signal handler may not format.
 std::string howToRepeat;
