@@ -184,11 +184,12 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
   for (ChildProcess* child : {&ended, &alsoEnded, &endedToo}) child->Wait();
   const std::string name = Utf8(PathOf(path_).filename());
   const std::string notes = "a user's notes";
-  const struct {
+  struct Case {
     std::string file;
     std::string content;
     bool removed;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       // What a killed save leaves: nothing yet, a start of the file, or all of it.
       {Temporary(name, ended.Id()), "", true},
       {Temporary(name, alsoEnded.Id()), new_.substr(0, 20), true},
@@ -204,7 +205,14 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
       {Temporary(name, std::numeric_limits<std::uint32_t>::max()), notes, false},
       {Temporary(name, 3999999), notes, false},
       {name + ".0" + std::to_string(ended.Id()) + ".tmp", new_, false},  // no save spells a number so
+      // Numbers that no process can have, whatever the file holds.
+      {Temporary(name, std::uint64_t{1} << 32), new_, false},
   };
+#ifndef _WIN32
+  std::uint64_t largest = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> largest;  // the first number that the system does not give
+  if (largest != 0) cases.push_back({Temporary(name, largest), "", false});
+#endif
   RestoreOldFile();
   for (const auto& c : cases) WriteFile(Utf8(folder_ / PathOf(c.file)), c.content);
   EXPECT_TRUE(SaveAndRead() == new_);
