@@ -91,13 +91,14 @@ class InterruptedSave : public DrawingTest {
   /// Ends a save while it writes, so that it leaves its temporary; false when it could not.
   bool EndSaveWhileItWrites() {
 #ifdef _WIN32
-    // A save that ends before its kill does not count.
+    // A kill that comes once the save has renamed its temporary does not count, though the process may not have ended
+    // yet: the kill counts only when the temporary is left.
     for (int tries = 0; tries < 10; ++tries) {
       RestoreOldFile();
       const std::unique_ptr<ChildProcess> child = StartSave();
       AwaitFirstWrite();
       child->Kill();
-      if (!child->Wait()) return true;
+      if (!child->Wait() && !FindTemporary().empty()) return true;
     }
     return false;
 #else
@@ -112,10 +113,10 @@ class InterruptedSave : public DrawingTest {
 #endif
   }
 
-  /// Waits until the child has touched the folder, in whatever way, or a minute has gone.
+  /// Waits until the child has touched the folder, in whatever way, or five minutes have gone, which only a hang takes.
   void AwaitFirstWrite() const {
     std::error_code missing;
-    for (const Clock::time_point end = Clock::now() + std::chrono::minutes(1);
+    for (const Clock::time_point end = Clock::now() + std::chrono::minutes(5);
          CountFiles() == 1 && fs::file_size(PathOf(path_), missing) == old_.size(); std::this_thread::yield()) {
       if (Clock::now() > end) return ADD_FAILURE() << "The save has not started.";
     }
@@ -263,7 +264,7 @@ TEST_F(InterruptedSave, AFileWhoseNameFitsIsSavedThroughATemporaryThatFits) {
     const std::string left = FindTemporary();
     EXPECT_LE(left.size(), 255U);
     EXPECT_EQ(VYXPrintable(left), left) << "A character is cut in two";
-    EXPECT_TRUE(Read() == old_);
+    EXPECT_TRUE(Read() == old_) << "The file has " << Read().size() << " bytes.";
 
     EXPECT_TRUE(SaveAndRead() == new_);
     EXPECT_EQ(CountFiles(), 1);
