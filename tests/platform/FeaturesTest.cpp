@@ -12,6 +12,10 @@
 #include <cstring>
 #include <numbers>
 
+#ifdef VYX_TEST_XML_PARSER
+#include <libxml/parser.h>
+#endif
+
 #include "Files.h"
 #include "OwnProcess.h"
 #include "Patterns.h"
@@ -315,6 +319,194 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
 
 /// Written whole, it would be larger than the reader reads: its instances read through to a text of another document,
 /// and are saved with it.
+/// The model after a save and an open, which must be the one that was saved.
+std::string Reopened(const VYXDocument_var& document, const std::string& path) {
+  if (VYXDocumentServices::SaveAs(document, path) != S_OK) return "not saved";
+  VYXDocument_var opened;
+  if (VYXDocumentServices::Open(path, opened) != S_OK) return "not opened";
+  const std::string model = VYXDocumentServices::Describe(opened);
+  VYXDocumentServices::Close(opened);
+  return model;
+}
+
+TEST_F(Files, WhatWasOpenedIsTheModelThatWasSaved) {
+  const std::uint64_t nans[] = {0x7ff8000000000000, 0xfff8000000000000, 0xfffc187852325d7f, 0x7ff0000000000001};
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = reference->Instantiate(container_, "instance");
+  // An attribute that the instance added, and its reference too, stays the instance's own though it has no value.
+  instance->AddAttribute("Added", List, Component);
+  reference->AddAttribute("Added", List, Component);
+  reference->SetSpecObject(reference->GetAttrKey("Added"), Node());
+  // A list of components that is empty, but valued, stays valued.
+  instance->InsertSpecObject(kOwn, Node(), 0);
+  instance->RemovePosition(kOwn, 1);
+  // The instance's own attributes keep their order.
+  for (const char* name : {"Zulu", "Alpha", "Mike"}) instance->SetInteger(instance->AddAttribute(name, Integer), 1);
+  instance->SetString(kLabel, "after them");
+  for (const std::uint64_t bits : nans) instance->SetDouble(kReals, std::bit_cast<double>(bits));
+  const std::string model = Describe();
+  ASSERT_TRUE(instance->IsLocallyValuated(kOwn));
+
+  ASSERT_EQ(Reopened(document_, path_), model);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  VYXISpecObject_var readInstance;
+  for (const VYXISpecObject_var feature : document_->GetRootContainer()->GetMembers(IID_VYXISpecObject)) {
+    if (feature->GetName() == "instance") readInstance = feature;
+  }
+  ASSERT_TRUE(readInstance);
+  EXPECT_TRUE(readInstance->IsLocallyValuated(kOwn));
+  EXPECT_EQ(readInstance->GetListSize(kOwn), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(readInstance->GetDouble(kReals, i + 1)), nans[i]);
+}
+
+/// The message of a conforming XML parser that refuses the content; empty when it is well-formed XML.
+std::string XmlFault(const std::string& content) {
+#ifdef VYX_TEST_XML_PARSER
+  const auto document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>(
+      xmlReadMemory(content.data(), static_cast<int>(content.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
+  const xmlError* error = xmlGetLastError();
+  return document ? "" : error != nullptr ? error->message : "refused";
+#else
+  (void)content;
+  return "";
+#endif
+}
+
+TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {
+#ifndef VYX_TEST_XML_PARSER
+  GTEST_SKIP() << "No conforming XML parser is at hand.";
+#endif
+  std::string everyByte;
+  for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::string texts[] = {
+      everyByte,
+      "\xC3(\xE2\x82(\xF0\x9F\x98",        // cut short
+      "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80",  // overlong, and a surrogate
+      "\xEF\xBF\xBE\xEF\xBF\xBF",          // U+FFFE and U+FFFF, which XML has not
+      std::string(1, '\0') + "\\0\\x41\t\r\n\x7F é€😀",
+  };
+  const VYXISpecObject_var feature = Node();
+  for (const std::string& text : texts) {
+    feature->SetName(text);
+    feature->SetString(kLabel, text);
+    const std::string model = Describe();
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+    EXPECT_EQ(XmlFault(ReadFile(path_)), "") << VYXPrintable(text);
+
+    VYXDocument_var opened;
+    ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+    EXPECT_EQ(VYXDocumentServices::Describe(opened), model);
+    const VYXISpecObject_var read = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
+    EXPECT_EQ(read->GetString(kLabel).Utf8(), text);
+    EXPECT_EQ(read->GetName().Utf8(), text);
+    VYXDocumentServices::Close(opened);
+  }
+
+  // Earlier releases wrote a control character as a reference, and other bytes as they were.
+  WriteFile(path_, Replaced(ReadFile(path_), "v=\"\\0", "v=\"&#01;\xC3(\\0"));
+  VYXDocument_var opened;
+  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetString(kLabel).Utf8(), "\x01\xC3(" + texts[4]);
+}
+
+TEST_F(Files, AnAttributeHasOneKindAlongItsChainOfReferences) {
+  const auto clash = [](const VYXISpecObject_var& feature) { return feature->AddAttribute("x", String); };
+  const auto other = [](const VYXISpecObject_var& feature) { return feature->AddAttribute("x", Integer); };
+  const struct {
+    const char* shape;
+    std::function<bool()> refused;
+  } cases[] = {
+      {"the reference adds one that an instance has",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         clash(reference->Instantiate(container_));
+         return other(reference) == nullptr;
+       }},
+      {"one that an instance of an instance has, in another document",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var abroad = reference->Instantiate(NewContainer(VYXDocumentServices::New("Test")));
+         clash(abroad->Instantiate(abroad->GetFeatContainer()));
+         return other(reference) == nullptr;
+       }},
+      {"a list of components beside a text",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         clash(reference->Instantiate(container_));
+         return reference->AddAttribute("x", List, Component) == nullptr;
+       }},
+      {"plugging an instance to a reference of the other kind",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var instance = Node();
+         other(reference), clash(instance);
+         return VYXSpecObjServices::PlugInstanceToReference(instance, reference) == E_FAIL;
+       }},
+      {"plugging one whose instance has the other kind",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var instance = Node();
+         other(reference), clash(instance->Instantiate(container_));
+         return VYXSpecObjServices::ChangeReference(instance, reference) == E_FAIL;
+       }},
+  };
+  for (const auto& c : cases) {
+    document_ = VYXDocumentServices::New("Test");
+    container_ = NewContainer(document_);
+    EXPECT_TRUE(c.refused()) << c.shape;
+    const std::string model = Describe();
+    EXPECT_EQ(Reopened(document_, path_), model) << c.shape;
+  }
+  // Of one kind, the attribute is the same, and both may have it.
+  const VYXISpecObject_var reference = Node();
+  other(reference->Instantiate(container_));
+  EXPECT_NE(other(reference), nullptr);
+  EXPECT_EQ(Reopened(document_, path_), Describe());
+}
+
+TEST_F(Files, AFileThatGivesAnAttributeTwoKindsIsRefusedForThat) {
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = Node();
+  reference->SetInteger(reference->AddAttribute("x", Integer), 1);
+  instance->SetString(instance->AddAttribute("y", String), "text");
+  instance->AddAttribute("z", List, Component);
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  const std::string sound = Replaced(ReadFile(path_), "id=\"3\"", "id=\"3\" of=\"2\"");
+  const std::string cases[] = {
+      Replaced(sound, "n=\"y\"", "n=\"x\""),
+      Replaced(sound, "<a n=\"z\" kind=\"components\"", "<a n=\"x\" kind=\"components\""),
+      // Within one feature.
+      Replaced(sound, "n=\"z\"", "n=\"y\""),
+  };
+  for (const std::string& content : cases) {
+    WriteFile(path_, content);
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("is declared with two kinds"), IsOneLine())));
+  }
+}
+
+TEST_F(Files, ATypeThatHoldsAZeroCharacterIsNeitherMadeNorRead) {
+  using namespace std::string_view_literals;
+  const VYXIFactoryOfContainers_var factory(document_->GetCompoundContainer());
+  EXPECT_FALSE(factory->CreateContainer("\0"sv, "VYXFeatCont"));
+  EXPECT_FALSE(factory->CreateContainer("Mine\0"sv, ""));
+  EXPECT_FALSE(factory->CreateContainer("Mine", "\0VYXFeatCont"sv));
+  EXPECT_FALSE(VYXDocumentServices::New("\0Drawing"sv));
+  EXPECT_TRUE(factory->CreateContainer("Mine", ""));
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  for (const auto& [from, to] :
+       {std::pair{"type=\"Test\"", "type=\"\\0Test\""}, {"type=\"Mine\"", "type=\"Mi\\0ne\""}}) {
+    WriteFile(path_, Replaced(ReadFile(path_), from, to));
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << to;
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("holds a zero character"))) << to;
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  }
+}
+
 TEST_F(Files, ADocumentLargerThanTheLimitIsNotSaved) {
   constexpr std::size_t kText = std::size_t{1} << 20;
   const VYXISpecObject_var text = Node();

@@ -44,7 +44,7 @@ VYXListValVYXUnicodeString CollectFlags(const VYXDocument& document) {
 
 VYXDocument_var VYXDocumentServices::New(std::string_view type) {
   VYXSession* session = VYXSession::GetPtrSession();
-  if (session == nullptr || type.empty() || Document::IsTypeOfAnotherKind(type)) return nullptr;
+  if (session == nullptr || !Document::TypeFault(type).empty()) return nullptr;
   const VYXDocument_var document = VYXMake<Document>(type);
   session->documents_.Append(document);
   return document;

@@ -68,6 +68,14 @@ void Feature::LeaveReference() {
   instances.pop_back();
 }
 
+Features Feature::InstancesBelow() const {
+  Features below = instances_ ? *instances_ : Features();
+  for (std::size_t next = 0; next < below.size(); ++next) {
+    if (const auto& theirs = below[next]->instances_) below.insert(below.end(), theirs->begin(), theirs->end());
+  }
+  return below;
+}
+
 std::vector<FeaturePtr> Feature::Instances() const {
   if (!instances_) return {};
   Features sorted = *instances_;
@@ -81,6 +89,7 @@ HRESULT Feature::SetReference(Feature& reference) {
     if (above == this) return E_FAIL;
   }
   if (&reference == reference_) return S_OK;
+  if (FindKindClash(reference) != nullptr) return E_FAIL;
 
   Apply(ReferenceChange(*this, reference));
   return S_OK;

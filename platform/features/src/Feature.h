@@ -55,6 +55,8 @@ class Feature final : public VYXISpecObject {
   /// Empty for a feature that was given no name.
   const VYXUnicodeString& GivenName() const { return name_; }
   std::span<const Attribute> OwnAttributes() const { return attributes_; }
+  /// Whether the attribute is one of its own, valued or not.
+  bool HasOwn(VYXAttrKey key) const { return FindOwn(key) != nullptr; }
   /// What reading the attribute gives, through the references; null when the feature does not have it.
   const Value* Find(VYXAttrKey key) const;
   /// What it reads through from references other than its start-up. Of components, only the attribute is given.
@@ -68,6 +70,10 @@ class Feature final : public VYXISpecObject {
   std::span<const char* const> InstantiatedLists() const;
   /// What is wrong with its values by the rule of its type, or null.
   const char* Fault() const;
+  /// An attribute of its own, or of one of its instances, whose name the reference, or one above it, gives to an
+  /// attribute of another kind; null when there is none. Plugged to that reference, a feature would have two
+  /// attributes of one name.
+  VYXAttrKey FindKindClash(const Feature& reference) const;
 
   /// Who holds a link to the feature, and in which attribute.
   struct Pointer {
@@ -154,6 +160,10 @@ class Feature final : public VYXISpecObject {
   HRESULT Write(VYXAttrKey key, VYXAttrKind kind, Value value);
 
   Attribute* FindOwn(VYXAttrKey key);
+  /// Its own attribute of that name, of whatever kind; null when it has none.
+  VYXAttrKey FindOwnNamed(std::string_view name) const;
+  /// Its instances, theirs and so on, in any document.
+  Features InstancesBelow() const;
   const Attribute* FindOwn(VYXAttrKey key) const { return const_cast<Feature*>(this)->FindOwn(key); }
   std::span<Feature* const> Held(VYXAttrKey key) const;
   bool CanWrite(VYXAttrKey key) const;

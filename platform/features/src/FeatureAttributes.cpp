@@ -60,11 +60,31 @@ std::span<Feature* const> Feature::Held(VYXAttrKey key) const {
   return value != nullptr ? FeaturesOf(*value) : std::span<Feature* const>();
 }
 
+VYXAttrKey Feature::FindOwnNamed(std::string_view name) const {
+  for (const Attribute& attribute : attributes_) {
+    if (attribute.key->GetName().Utf8() == name) return attribute.key;
+  }
+  return nullptr;
+}
+
 VYXAttrKey Feature::GetAttrKey(std::string_view name) const {
   for (const Feature* level = this; level != nullptr && !IsNull(); level = level->reference_) {
-    for (const Attribute& attribute : level->attributes_) {
-      if (attribute.key->GetName().Utf8() == name) return attribute.key;
+    if (const VYXAttrKey key = level->FindOwnNamed(name)) return key;
+  }
+  return nullptr;
+}
+
+VYXAttrKey Feature::FindKindClash(const Feature& reference) const {
+  const auto clashes = [&](const Feature& feature) -> VYXAttrKey {
+    for (const Attribute& attribute : feature.attributes_) {
+      const VYXAttrKey above = reference.GetAttrKey(attribute.key->GetName().Utf8());
+      if (above != nullptr && above != attribute.key) return attribute.key;
     }
+    return nullptr;
+  };
+  if (const VYXAttrKey key = clashes(*this)) return key;
+  for (const Feature* instance : InstancesBelow()) {
+    if (const VYXAttrKey key = clashes(*instance)) return key;
   }
   return nullptr;
 }
@@ -91,6 +111,12 @@ bool Feature::IsLocallyValuated(VYXAttrKey key) const {
 VYXAttrKey Feature::AddAttribute(std::string_view name, VYXAttrKind kind, VYXAttrKind itemKind) {
   const VYXAttrKey key = VYXISpecAttrKey::Intern(name, kind, itemKind);
   if (key == nullptr || IsNull() || IsStartUp() || GetAttrKey(name) != nullptr) return nullptr;
+  // An instance that added one of that name and another kind would then have two attributes of one name.
+  const auto clashes = [&](const Feature* instance) {
+    const VYXAttrKey own = instance->FindOwnNamed(name);
+    return own != nullptr && own != key;
+  };
+  if (std::ranges::any_of(InstancesBelow(), clashes)) return nullptr;
   Apply(ValueChange(*this, key, Value()));
   return key;
 }
