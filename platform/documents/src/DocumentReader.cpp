@@ -32,8 +32,10 @@ class Reader {
     const pugi::xml_node root = xml_.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; });
     if (!root) throw FileFault("No document element at byte 0");
     for (const pugi::xml_node node : xml_.children()) {
-      if (node != root)
-        Fail(node, node.type() == pugi::node_doctype ? "a document type declaration" : "not a document");
+      if (node == root) continue;
+      Fail(node, node.type() == pugi::node_doctype  ? "a document type declaration"
+                 : node.type() == pugi::node_pcdata ? "text outside the document element"
+                                                    : "not a document");
     }
     if (!Is(root, "document")) Fail(root, "not a document");
     CheckAttributes(root);
