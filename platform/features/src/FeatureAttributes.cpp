@@ -75,10 +75,25 @@ VYXAttrKey Feature::GetAttrKey(std::string_view name) const {
 }
 
 VYXAttrKey Feature::FindKindClash(const Feature& reference) const {
+  std::size_t depth = 0, above = 0;
+  for (const Feature* level = &reference; level != nullptr; level = level->reference_) {
+    ++depth;
+    above += level->attributes_.size();
+  }
+  // Either side is looked up in the other, and the one that costs less is walked: a file may give one feature many.
   const auto clashes = [&](const Feature& feature) -> VYXAttrKey {
-    for (const Attribute& attribute : feature.attributes_) {
-      const VYXAttrKey above = reference.GetAttrKey(attribute.key->GetName().Utf8());
-      if (above != nullptr && above != attribute.key) return attribute.key;
+    if (feature.attributes_.size() * depth <= above) {
+      for (const Attribute& attribute : feature.attributes_) {
+        const VYXAttrKey key = reference.GetAttrKey(attribute.key->GetName().Utf8());
+        if (key != nullptr && key != attribute.key) return attribute.key;
+      }
+      return nullptr;
+    }
+    for (const Feature* level = &reference; level != nullptr; level = level->reference_) {
+      for (const Attribute& attribute : level->attributes_) {
+        const VYXAttrKey own = feature.FindOwnNamed(attribute.key->GetName().Utf8());
+        if (own != nullptr && own != attribute.key) return own;
+      }
     }
     return nullptr;
   };
