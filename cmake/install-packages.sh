@@ -4,8 +4,8 @@
 #        install-packages.sh format, for formatting alone.
 set -euo pipefail
 
-# libxml2 is the conforming XML parser by which the tests check the files that a save writes.
-packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev)
+# expat is the conforming XML parser by which the tests check the files that a save writes.
+packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev)
 for build in "$@"; do
   case $build in
     clang) packages+=(clang-16) ;;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds for Windows what the Windows build links and that Debian packages only for Linux: pugixml from Debian's source
-# package of the version installed here, and GoogleTest from Debian's sources. Each is installed in FOLDER/prefix, once
+# Builds for Windows what the Windows build links and that Debian packages only for Linux: pugixml and expat from
+# Debian's source packages of the versions installed here, and GoogleTest from Debian's sources. Each is installed in FOLDER/prefix, once
 # for each version.
 # Usage: windows-dependencies.sh FOLDER [JOBS]
 set -euo pipefail
@@ -78,5 +78,13 @@ fetch_source() {
 pugixml=pugixml-$(dpkg-query -W -f='${Version}' libpugixml-dev)
 if [[ ! -e $work/$pugixml.installed ]]; then
   build "$pugixml" "$(fetch_source libpugixml-dev "$work/pugixml-source")" -DPUGIXML_BUILD_TESTS=OFF
+fi
+expat=expat-$(dpkg-query -W -f='${Version}' libexpat1-dev)
+if [[ ! -e $work/$expat.installed ]]; then
+  source=$(fetch_source libexpat1-dev "$work/expat-source")
+  # The upstream project lies in a folder of its own in some versions of the source package.
+  [[ -e $source/CMakeLists.txt ]] || source=$source/expat
+  build "$expat" "$source" -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
+    -DEXPAT_BUILD_DOCS=OFF -DEXPAT_SHARED_LIBS=OFF
 fi
 build "googletest-$(dpkg-query -W -f='${Version}' googletest)" /usr/src/googletest

@@ -12,9 +12,7 @@
 #include <cstring>
 #include <numbers>
 
-#ifdef VYX_TEST_XML_PARSER
-#include <libxml/parser.h>
-#endif
+#include <expat.h>
 
 #include "Files.h"
 #include "OwnProcess.h"
@@ -361,21 +359,13 @@ TEST_F(Files, WhatWasOpenedIsTheModelThatWasSaved) {
 
 /// The message of a conforming XML parser that refuses the content; empty when it is well-formed XML.
 std::string XmlFault(const std::string& content) {
-#ifdef VYX_TEST_XML_PARSER
-  const auto document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>(
-      xmlReadMemory(content.data(), static_cast<int>(content.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
-  const xmlError* error = xmlGetLastError();
-  return document ? "" : error != nullptr ? error->message : "refused";
-#else
-  (void)content;
-  return "";
-#endif
+  const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
+  if (XML_Parse(parser.get(), content.data(), static_cast<int>(content.size()), XML_TRUE) == XML_STATUS_OK) return "";
+  return VYXFormatText("%s at byte %d", XML_ErrorString(XML_GetErrorCode(parser.get())),
+                       XML_GetCurrentByteIndex(parser.get()));
 }
 
 TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {
-#ifndef VYX_TEST_XML_PARSER
-  GTEST_SKIP() << "No conforming XML parser is at hand.";
-#endif
   std::string everyByte;
   for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
   const std::string texts[] = {
