@@ -55,6 +55,7 @@
 #include <ranges>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -147,8 +148,11 @@ class File {
   }
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  ~File() {
-    if (IsOpen()) ::CloseHandle(handle_);
+  ~File() { Close(); }
+
+  /// Before it goes: a file that is open cannot be renamed over.
+  void Close() {
+    if (IsOpen()) ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
   }
 
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
@@ -222,19 +226,29 @@ bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) {
 
 bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
 
-/// Replaces `to`, if it is there. The new name is on disk when this returns.
+/// Replaces `to`, if it is there, unless it is open. The new name is on disk when this returns.
 bool Rename(const std::string& from, const std::string& to) {
+  // The system holds the file that it renames open until the call returns: the renames of the process's threads are
+  // made one at a time, so that none of them finds its target held open by another.
+  static std::mutex oneAtATime;
   const std::optional<std::wstring> wideFrom = Wide(from), wideTo = Wide(to);
+  const std::lock_guard lock(oneAtATime);
   return wideFrom && wideTo &&
          ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-/// Whether both are open on one file.
-bool IsSameFile(const File& one, const File& other) {
-  BY_HANDLE_FILE_INFORMATION first{}, second{};
-  return one.IsOpen() && other.IsOpen() && ::GetFileInformationByHandle(one, &first) &&
-         ::GetFileInformationByHandle(other, &second) && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+/// What tells a file from every other, whatever its names.
+struct Identity {
+  DWORD volume;
+  DWORD high;
+  DWORD low;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const File& file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.IsOpen() || !::GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return Identity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
 }
 
 /// What a path names, opened as itself, a link included.
@@ -242,17 +256,19 @@ File OpenNamed(const std::string& path, DWORD access) {
   return File(path, access | FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
-/// Whether the path still names the file that is open.
-bool IsNamed(const File& file, const std::string& path) { return IsSameFile(file, OpenNamed(path, 0)); }
+/// Whether the path names that file; never when the file is not known.
+bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
+  return file && IdentityOf(OpenNamed(path, 0)) == file;
+}
 
-/// Removes the name, as long as it still names the file that is open, once both are closed. A link is removed itself,
-/// never what it points to.
-void RemoveOpened(const File& file, const std::string& path) {
+/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
+void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
   const File named = OpenNamed(path, DELETE);
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = TRUE;
-  if (IsSameFile(file, named))
+  if (file && IdentityOf(named) == file) {
     ::SetFileInformationByHandle(named, FileDispositionInfo, &disposition, sizeof disposition);
+  }
 }
 
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
@@ -384,8 +400,11 @@ class File {
   File(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  ~File() {
-    if (IsOpen()) ::close(number_);
+  ~File() { Close(); }
+
+  /// Before it goes, as on systems where a file that is open cannot be renamed over.
+  void Close() {
+    if (IsOpen()) ::close(std::exchange(number_, -1));
   }
 
   bool IsOpen() const { return number_ >= 0; }
@@ -451,17 +470,27 @@ bool Flush(const File& file) { return ::fsync(file) == 0; }
 /// Replaces `to`, if it is there.
 bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
-/// Whether the path still names the file that is open.
-bool IsNamed(const File& file, const std::string& path) {
-  struct stat opened {};
-  struct stat named {};
-  return ::fstat(file, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
+/// What tells a file from every other, whatever its names.
+struct Identity {
+  dev_t device;
+  ino_t node;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const File& file) {
+  struct stat status {};
+  if (!file.IsOpen() || ::fstat(file, &status) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
 }
 
-/// Removes the name, as long as it still names the file that is open. A link is removed itself, never what it points
-/// to.
-void RemoveOpened(const File& file, const std::string& path) {
+/// Whether the path names that file; never when the file is not known.
+bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
+  struct stat status {};
+  return file && ::lstat(path.c_str(), &status) == 0 && Identity{status.st_dev, status.st_ino} == file;
+}
+
+/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
+void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
   if (IsNamed(file, path)) ::unlink(path.c_str());
 }
 
@@ -705,7 +734,8 @@ bool HoldsStartOf(const os::File& file, std::string_view beginning) {
 /// that is open.
 void RemoveIfLeftBySave(const std::string& path, std::string_view beginning) {
   const os::File file = os::OpenToSweep(path);
-  if (file.IsOpen() && os::IsSoleRegularFile(file) && HoldsStartOf(file, beginning)) os::RemoveOpened(file, path);
+  if (file.IsOpen() && os::IsSoleRegularFile(file) && HoldsStartOf(file, beginning))
+    os::RemoveIfNamed(os::IdentityOf(file), path);
 }
 
 /// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process that
@@ -831,22 +861,26 @@ bool VYXReplaceFile(const std::string& path, std::string_view beginning,
   const std::string temporary = VYXFormatText("%s%s.%d%s%d%s", folder, stems.current, os::CurrentProcess(),
                                               kCountSeparator, count.Value(), kTemporaryExtension);
 
-  const os::File file = os::CreateNew(temporary);
+  os::File file = os::CreateNew(temporary);
   if (!file.IsOpen()) {
     // Not ours to remove: it may be another file of that name.
     fault = VYXFormatText("%s, for its temporary \"%s\"", os::Describe(os::LastError()), VYXPrintable(temporary));
     return false;
   }
   // Whatever the name of the temporary names by then, if it is not the file that was written, is not this save's.
-  const VYXScopeExit removeUnlessRenamed([&] { os::RemoveOpened(file, temporary); });
+  const std::optional<os::Identity> written = os::IdentityOf(file);
+  const VYXScopeExit removeUnlessRenamed([&] {
+    file.Close();
+    os::RemoveIfNamed(written, temporary);
+  });
   os::Error error = os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
-  std::uint64_t written = 0;
+  std::uint64_t size = 0;
   bool tooLarge = false;
   if (error == os::kNoError) {
     write([&](std::string_view piece) {
       if (error != os::kNoError || tooLarge) return;
       // What VYXReadFile would not read back is not written.
-      tooLarge = (written += piece.size()) > kVYXLargestReadFile;
+      tooLarge = (size += piece.size()) > kVYXLargestReadFile;
       if (!tooLarge && !os::WriteAll(file, piece)) error = os::LastError();
     });
   }
@@ -855,9 +889,10 @@ bool VYXReplaceFile(const std::string& path, std::string_view beginning,
     return false;
   }
   if (error == os::kNoError && !os::Flush(file)) error = os::LastError();
+  file.Close();
   // A save elsewhere, in a folder that machines share, may have taken the temporary for a killed save's, and put its
   // own under the name: renaming that would answer for a content that this save did not write.
-  if (error == os::kNoError && !os::IsNamed(file, temporary)) {
+  if (error == os::kNoError && !os::IsNamed(written, temporary)) {
     fault = VYXFormatText("its temporary \"%s\" was removed or replaced while it was written", VYXPrintable(temporary));
     return false;
   }
