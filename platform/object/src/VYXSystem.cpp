@@ -855,7 +855,7 @@ bool VYXReplaceFile(const std::string& path, std::string_view beginning,
   const std::size_t longestName = os::LongestName(folder.empty() ? "." : folder);
   const Stems stems{TemporaryStem(name, longestName, kLongestTemporarySuffix),
                     TemporaryStem(name, longestName, kLongestEarlierSuffix)};
-  // Held until the temporary's handle is closed, which on some systems is when its name goes.
+  // Held until the temporary is renamed or removed, and its handle closed, which on some systems is when its name goes.
   const SaveCount count;
   RemoveStaleTemporaries(folder, stems, beginning, count);
   const std::string temporary = VYXFormatText("%s%s.%d%s%d%s", folder, stems.current, os::CurrentProcess(),
