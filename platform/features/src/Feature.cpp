@@ -2,6 +2,7 @@
 
 #include <VYXSpecObjectExt.h>
 
+#include "features/src/AttributeIndex.h"
 #include "features/src/FeatureChanges.h"
 
 namespace platform {
