@@ -231,6 +231,33 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsFeatureIsSavedWithItsValues) {
   EXPECT_FALSE(read->IsValuated(kPeer));
 }
 
+TEST_F(Files, AnInstanceOfAnotherDocumentsChainIsSavedWithEachValueOnce) {
+  const VYXISpecObject_var first = Node();
+  first->SetInteger(kNumber, 41);
+  first->SetString(kLabel, "first");
+  const VYXISpecObject_var second = first->Instantiate(container_);
+  second->SetInteger(kNumber, 42);
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var instance = second->Instantiate(NewContainer(other));
+  // The instance added it first, and reads the value that its reference gave it since.
+  instance->AddAttribute("Late", Integer);
+  second->SetInteger(second->AddAttribute("Late", Integer), 43);
+
+  const std::string described = VYXDocumentServices::Describe(other);
+  for (const char* name : {"Number", "Label", "Late"}) {
+    const std::string element = VYXFormatText("<a n=\"%s\"", name);
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = described.find(element, at)) != std::string::npos; at += element.size()) ++count;
+    EXPECT_EQ(count, 1) << name;
+  }
+  ASSERT_EQ(VYXDocumentServices::SaveAs(other, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(document_->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetInteger(kNumber), 42);
+  EXPECT_EQ(read->GetString(kLabel), "first");
+  EXPECT_EQ(read->GetInteger(read->GetAttrKey("Late")), 43);
+}
+
 /// A feature of many attributes finds them through an index, which every change to its attributes has to keep right.
 TEST_F(Files, AFeatureOfManyAttributesFindsEachThroughEveryChange) {
   constexpr int kInherited = 200;  // Far more than a feature looks at one by one.

@@ -87,8 +87,10 @@ class Writer final : pugi::xml_writer {
     const Feature& reference = *feature.Reference();
     if (IsHere(reference)) node.append_attribute("of") = reference.Serial();
     const auto inherited = IsHere(reference) ? std::vector<Attribute>() : feature.InheritedAttributes();
+    std::unordered_set<VYXAttrKey> inheritedKeys;
+    for (const Attribute& attribute : inherited) inheritedKeys.insert(attribute.key);
     for (const Attribute& attribute : feature.OwnAttributes()) {
-      if (std::ranges::count(inherited, attribute.key, &Attribute::key) == 0) WriteAttribute(node, feature, attribute);
+      if (!inheritedKeys.contains(attribute.key)) WriteAttribute(node, feature, attribute);
     }
     for (const Attribute& attribute : inherited) WriteAttribute(node, feature, attribute);
   }
