@@ -56,8 +56,8 @@ class Feature final : public VYXISpecObject {
   /// Empty for a feature that was given no name.
   const VYXUnicodeString& GivenName() const { return name_; }
   std::span<const Attribute> OwnAttributes() const { return attributes_; }
-  /// Whether the attribute is one of its own, valued or not.
-  bool HasOwn(VYXAttrKey key) const { return FindOwn(key) != nullptr; }
+  /// The attribute as its own, valued or not; null when it is not one of its own.
+  const Attribute* FindOwnAttribute(VYXAttrKey key) const { return FindOwn(key); }
   /// What reading the attribute gives, through the references; null when the feature does not have it.
   const Value* Find(VYXAttrKey key) const;
   /// What it reads through from references other than its start-up. Of components, only the attribute is given.
