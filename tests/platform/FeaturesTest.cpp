@@ -91,6 +91,17 @@ TEST_F(Features, AnInstanceReadsThroughUntilItIsWrittenTo) {
   EXPECT_THAT(VYXSpecObjServices::ListInstances(reference), ElementsAre(instance));
 }
 
+TEST_F(Features, AComponentThatIsAnInstanceOfItsFatherIsInstantiatedOnce) {
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = reference->Instantiate(container_);
+  ASSERT_EQ(reference->InsertSpecObject(kOwn, instance, 0), S_OK);
+  const VYXISpecObject_var second = reference->Instantiate(container_);
+  ASSERT_TRUE(second);
+  const VYXISpecObject_var component = second->GetSpecObject(kOwn, 1);
+  EXPECT_EQ(component->GetReference(), instance);
+  EXPECT_FALSE(component->IsLocallyValuated(kOwn)) << "it reads its own components through";
+}
+
 TEST_F(Features, ADeletionTakesComponentsInstancesAndLinksButSparesOtherDocuments) {
   const VYXISpecObject_var doomed = Node();
   const VYXISpecObject_var child = Node(doomed);

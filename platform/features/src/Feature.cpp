@@ -7,6 +7,23 @@
 
 namespace platform {
 
+namespace {
+
+/// A feature that an instance is being made of, in the chain of those whose instances led to it.
+struct Instantiation {
+  const Feature* reference;
+  const Instantiation* outer;
+};
+const Instantiation* innermost = nullptr;
+
+bool IsBeingInstantiated(const Feature& feature) {
+  const Instantiation* instantiation = innermost;
+  while (instantiation != nullptr && instantiation->reference != &feature) instantiation = instantiation->outer;
+  return instantiation != nullptr;
+}
+
+}  // namespace
+
 Feature::Feature(const VYXMetaClass& type, Feature* reference)
     : type_(&type), startUp_(reference != nullptr ? reference->startUp_ : this), reference_(nullptr) {
   if (reference != nullptr) JoinReference(*reference);
@@ -33,8 +50,13 @@ FeaturePtr Feature::Create(Feature& reference, Container& container, const VYXUn
 }
 
 VYXISpecObject_var Feature::Instantiate(const VYXIContainer_var& container, const VYXUnicodeString& name) {
+  // A component that is an instance of a feature whose instance is being made, such as one of its own father, would
+  // have instances made of it without end: the instance of the outer one goes without it.
   Container* target = Container::From(container);
-  const FeaturePtr instance = target != nullptr ? Create(*this, *target, name) : nullptr;
+  if (target == nullptr || IsBeingInstantiated(*this)) return nullptr;
+  const Instantiation instantiation{this, innermost};
+  const VYXScopedValue scope(innermost, &instantiation);
+  const FeaturePtr instance = Create(*this, *target, name);
   if (instance && !IsStartUp()) instance->InstantiateComponents();
   return instance;
 }
