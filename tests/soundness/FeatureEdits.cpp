@@ -217,12 +217,13 @@ Parameters FreeParameters(const VYXDocument_var& document) {
   return parameters;
 }
 
-/// Two, other than the output; the body need not use both.
-Parameters AnyInputs(FeatureBench& b, const VYXIHuxParm_var& output) {
+/// Two, other than the output, of those that the edits made, or else a new one; the body need not use both.
+Parameters AnyInputs(FeatureBench& b, const VYXIHuxParm_var& output, const VYXIHuxParmFactory_var& factory) {
   Parameters others;
   for (const VYXIHuxParm_var& parameter : FreeParameters(b.document)) {
     if (parameter != output) others.Append(parameter);
   }
+  if (others.IsEmpty()) others.Append(factory->CreateReal(AnyText(b.random), AnyDouble(b.random)));
   return {b.random.Among(others), b.random.Among(others)};
 }
 
@@ -386,31 +387,38 @@ void Valuate(FeatureBench& b) {
   }
 }
 
+/// Of a parameter that the edits made or of a new one.
 void AddFormula(FeatureBench& b) {
-  const VYXIHuxParm_var output = b.random.Among(FreeParameters(b.document));
-  const auto formulas = As<VYXIHuxRelationFactory>(AnyContainer(b.random, b.document));
-  formulas->CreateFormula(AnyText(b.random), AnyText(b.random), "", output, AnyInputs(b, output), AnyBody(b));
+  const VYXIContainer_var container = AnyContainer(b.random, b.document);
+  const auto parameters = As<VYXIHuxParmFactory>(container);
+  const Parameters free = FreeParameters(b.document);
+  const VYXIHuxParm_var output = !free.IsEmpty() && b.random.OneIn(2) ? b.random.Among(free)
+                                 : b.random.OneIn(2) ? parameters->CreateString(AnyText(b.random), AnyText(b.random))
+                                                     : parameters->CreateReal(AnyText(b.random), AnyDouble(b.random));
+  const Parameters inputs = AnyInputs(b, output, parameters);
+  As<VYXIHuxRelationFactory>(container)->CreateFormula(AnyText(b.random), AnyText(b.random), "", output, inputs,
+                                                       AnyBody(b));
 }
 
 void RedefineFormula(FeatureBench& b) {
   const auto formula = As<VYXIHuxRelationExp>(b.random.Among(FeaturesIn(b.document, IID_VYXIHuxRelationExp)));
-  formula->Redefine(AnyInputs(b, nullptr), AnyBody(b));
+  formula->Redefine(AnyInputs(b, nullptr, As<VYXIHuxParmFactory>(VYXGetContainerOf(formula))), AnyBody(b));
 }
 
 const FeatureEdit kEdits[] = {
     {"create a feature", CreateFeature, 6},
     {"instantiate a feature", Instantiate, 5},
     {"plug an instance", Plug, 4},
-    {"rename a feature", Rename, 1},
+    {"rename a feature", Rename, 2},
     {"delete a feature", Delete, 2},
     {"add an attribute", AddAttribute, 8},
     {"write an attribute", Write, 14},
-    {"unset an attribute", Unset, 3},
-    {"create a container", CreateContainer, 1},
+    {"unset an attribute", Unset, 5},
+    {"create a container", CreateContainer, 2},
     {"add a parameter", AddParameter, 4},
-    {"valuate a parameter", Valuate, 2},
-    {"add a formula", AddFormula, 2},
-    {"redefine a formula", RedefineFormula, 1},
+    {"valuate a parameter", Valuate, 3},
+    {"add a formula", AddFormula, 3},
+    {"redefine a formula", RedefineFormula, 2},
 };
 
 }  // namespace
