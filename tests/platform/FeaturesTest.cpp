@@ -231,6 +231,128 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsFeatureIsSavedWithItsValues) {
   EXPECT_FALSE(read->IsValuated(kPeer));
 }
 
+TEST_F(Files, AnInstanceOfAnotherDocumentsChainIsSavedWithEachValueOnce) {
+  const VYXISpecObject_var first = Node();
+  first->SetInteger(kNumber, 41);
+  first->SetString(kLabel, "first");
+  const VYXISpecObject_var second = first->Instantiate(container_);
+  second->SetInteger(kNumber, 42);
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var instance = second->Instantiate(NewContainer(other));
+  // The instance added it first, and reads the value that its reference gave it since.
+  instance->AddAttribute("Late", Integer);
+  second->SetInteger(second->AddAttribute("Late", Integer), 43);
+
+  const std::string described = VYXDocumentServices::Describe(other);
+  for (const char* name : {"Number", "Label", "Late"}) {
+    const std::string element = VYXFormatText("<a n=\"%s\"", name);
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = described.find(element, at)) != std::string::npos; at += element.size()) ++count;
+    EXPECT_EQ(count, 1) << name;
+  }
+  ASSERT_EQ(VYXDocumentServices::SaveAs(other, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(document_->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetInteger(kNumber), 42);
+  EXPECT_EQ(read->GetString(kLabel), "first");
+  EXPECT_EQ(read->GetInteger(read->GetAttrKey("Late")), 43);
+}
+
+/// A feature of many attributes finds them through an index, which every change to its attributes has to keep right.
+TEST_F(Files, AFeatureOfManyAttributesFindsEachThroughEveryChange) {
+  constexpr int kInherited = 200;  // Far more than a feature looks at one by one.
+  constexpr int kWrites = 4;
+  constexpr int kAdded = 20;
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var feature = reference->Instantiate(container_);
+  std::vector<std::string> names;
+  std::vector<VYXAttrKey> keys;
+  for (int i = 0; i < kInherited; ++i) {
+    names.push_back("Inherited" + std::to_string(i));
+    keys.push_back(reference->AddAttribute(names.back(), Integer));
+    reference->SetInteger(keys.back(), -i);
+  }
+  for (int i = 0; i < kAdded; ++i) names.push_back("Added" + std::to_string(i));
+
+  // What the feature reads of each attribute that it has; those that it added come last.
+  struct State {
+    std::vector<int> values;
+    std::string described;
+  };
+  std::vector<State> states{{std::vector<int>(kInherited), Describe()}};
+  for (int i = 0; i < kInherited; ++i) states.back().values[i] = -i;
+  const auto expect = [&](const VYXISpecObject_var& of, const std::vector<int>& values, const std::string& when) {
+    std::vector<VYXAttrKey> listed;
+    for (VYXAttrKey key : reference->GetStartUp()->ListAttrKeys()) listed.push_back(key);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const VYXAttrKey key = of->GetAttrKey(names[i]);
+      const bool has = i < values.size();
+      EXPECT_EQ(key, has ? keys[i] : nullptr) << names[i] << ", " << when;
+      if (!has) continue;
+      EXPECT_EQ(of->GetInteger(key), values[i]) << names[i] << ", " << when;
+      listed.push_back(key);
+    }
+    EXPECT_THAT(of->ListAttrKeys(), testing::ElementsAreArray(listed)) << when;
+  };
+
+  // It writes them from the last to the first, so that its own come in the other order.
+  const auto write = [&](int part) {
+    for (int i = kInherited - 1 - part; i >= 0; i -= kWrites) feature->SetInteger(keys[i], i);
+  };
+  const std::function<void(std::vector<int>&)> edits[] = {
+      [&](std::vector<int>& values) {
+        write(0);
+        for (int i = kInherited - 1; i >= 0; i -= kWrites) values[i] = i;
+      },
+      [&](std::vector<int>& values) {
+        for (int part = 1; part < kWrites; ++part) write(part);
+        for (int i = 0; i < kInherited; ++i) values[i] = i;
+      },
+      [&](std::vector<int>& values) {
+        // The first of its own, one in the middle and the last go.
+        for (int i : {kInherited - 1, kInherited / 2, 0}) feature->Unset(keys[i]), values[i] = -i;
+      },
+      [&](std::vector<int>& values) {
+        for (int i = 0; i < kAdded; ++i) {
+          const VYXAttrKey key = feature->AddAttribute(names[kInherited + i], Integer);
+          feature->SetInteger(key, 1000 + i);
+          keys.push_back(key);
+          values.push_back(1000 + i);
+        }
+      },
+  };
+  for (const auto& edit : edits) {
+    const VYXUndoTransaction transaction;
+    states.push_back(states.back());
+    edit(states.back().values);
+    states.back().described = Describe();
+    expect(feature, states.back().values, "after edit " + std::to_string(states.size() - 1));
+  }
+  for (std::size_t state = states.size() - 1; state-- > 0;) {
+    EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+    EXPECT_EQ(Describe(), states[state].described);
+    expect(feature, states[state].values, "undone to state " + std::to_string(state));
+  }
+  for (std::size_t state = 1; state < states.size(); ++state) {
+    EXPECT_EQ(VYXSessionUndo::Redo(), S_OK);
+    EXPECT_EQ(Describe(), states[state].described);
+    expect(feature, states[state].values, "redone to state " + std::to_string(state));
+  }
+  {
+    const VYXUndoTransaction transaction;
+    Delete(feature);
+  }
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+  expect(feature, states.back().values, "its deletion undone");
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  EXPECT_EQ(Describe(), states.back().described);
+  const VYXListValVYXBaseUnknown_var read = document_->GetRootContainer()->GetMembers(IID_VYXISpecObject);
+  ASSERT_EQ(read.Size(), 2);
+  expect(VYXISpecObject_var(read[2]), states.back().values, "opened");
+}
+
 TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
   enum class Outcome { RefusedWhereMade, RefusedBySave, OpensAgain };
   using enum Outcome;

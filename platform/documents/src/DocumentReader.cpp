@@ -318,7 +318,7 @@ class Reader {
       if (const VYXAttrKey known = feature.GetAttrKey(name); known != nullptr && known != key) {
         Fail(node, VYXFormatText("the attribute %s is declared with two kinds", Quote(name)));
       }
-      if (feature.HasOwn(key)) {
+      if (feature.FindOwnAttribute(key) != nullptr) {
         Fail(node, VYXFormatText("the attribute %s is given twice", Quote(name)));
       }
       if (FAILED(feature.Assign(key, value ? ReadValue(node, key, value) : Value()))) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 #include "documents/src/DocumentFile.h"
 #include "documents/src/DocumentFormat.h"
@@ -85,12 +86,29 @@ class Writer final : pugi::xml_writer {
     if (!feature.GivenName().IsEmpty()) SetText(node, "name", feature.GivenName().Utf8());
 
     const Feature& reference = *feature.Reference();
-    if (IsHere(reference)) node.append_attribute("of") = reference.Serial();
-    const auto inherited = IsHere(reference) ? std::vector<Attribute>() : feature.InheritedAttributes();
-    for (const Attribute& attribute : feature.OwnAttributes()) {
-      if (std::ranges::count(inherited, attribute.key, &Attribute::key) == 0) WriteAttribute(node, feature, attribute);
+    if (reference.IsStartUp() || IsHere(reference)) {
+      if (!reference.IsStartUp()) node.append_attribute("of") = reference.Serial();
+      for (const Attribute& attribute : feature.OwnAttributes()) WriteAttribute(node, feature, attribute);
+      return;
     }
-    for (const Attribute& attribute : inherited) WriteAttribute(node, feature, attribute);
+    // Saved as an instance of its start-up, it keeps what it reads through. What the start-up declares may come in
+    // any order; the others come in the order in which the feature lists them, as the opened feature lists them then.
+    const auto declared = [&](VYXAttrKey key) { return feature.StartUp().HasAttribute(key); };
+    const std::vector<Attribute> inherited = feature.InheritedAttributes();
+    std::unordered_map<VYXAttrKey, const Attribute*> inheritedByKey;
+    for (const Attribute& attribute : inherited) inheritedByKey.emplace(attribute.key, &attribute);
+    for (const Attribute& attribute : feature.OwnAttributes()) {
+      if (declared(attribute.key) && !inheritedByKey.contains(attribute.key)) WriteAttribute(node, feature, attribute);
+    }
+    for (const Attribute& attribute : inherited) {
+      if (declared(attribute.key)) WriteAttribute(node, feature, attribute);
+    }
+    for (const VYXAttrKey key : feature.ListAttrKeys()) {
+      if (declared(key)) continue;
+      const auto found = inheritedByKey.find(key);
+      const Attribute* attribute = found != inheritedByKey.end() ? found->second : feature.FindOwnAttribute(key);
+      if (attribute != nullptr) WriteAttribute(node, feature, *attribute);
+    }
   }
 
   void WriteAttribute(pugi::xml_node parent, const Feature& feature, const Attribute& attribute) {

@@ -2,6 +2,7 @@
 
 #include <VYXSpecObjectExt.h>
 
+#include "features/src/AttributeIndex.h"
 #include "features/src/FeatureChanges.h"
 
 namespace platform {
@@ -97,9 +98,10 @@ HRESULT Feature::SetReference(Feature& reference) {
 
 std::vector<Attribute> Feature::InheritedAttributes() const {
   std::vector<Attribute> inherited;
+  std::unordered_set<VYXAttrKey> taken;
   for (const Feature* above = reference_; above != nullptr && !above->IsStartUp(); above = above->reference_) {
     for (const auto& [key, value] : above->attributes_) {
-      if (IsLocallyValuated(key) || std::ranges::count(inherited, key, &Attribute::key) != 0) continue;
+      if (IsLocallyValuated(key) || !taken.insert(key).second) continue;
       inherited.push_back({key, key->HoldsComponents() ? Value() : *Find(key)});
     }
   }

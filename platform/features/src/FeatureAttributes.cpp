@@ -1,5 +1,6 @@
 // The attributes of a feature.
 
+#include "features/src/AttributeIndex.h"
 #include "features/src/FeatureChanges.h"
 
 namespace platform {
@@ -37,10 +38,35 @@ std::span<Feature* const> FeaturesOf(const Value& value) {
 }
 
 Attribute* Feature::FindOwn(VYXAttrKey key) {
+  if (index_) return FindIndexed(key);
   for (Attribute& attribute : attributes_) {
     if (attribute.key == key) return &attribute;
   }
   return nullptr;
+}
+
+Attribute* Feature::FindIndexed(VYXAttrKey key) {
+  const std::optional<std::size_t> position = index_->Find(attributes_, key);
+  return position ? &attributes_[*position] : nullptr;
+}
+
+void Feature::InsertOwn(std::size_t position, VYXAttrKey key, Value&& value) {
+  position = std::min(position, attributes_.size());
+  attributes_.emplace(attributes_.begin() + position, key, std::move(value));
+  if (attributes_.size() <= AttributeIndex::kMostUnindexed) return;
+  // One that comes last moves no other.
+  if (!index_ || position + 1 != attributes_.size() || !index_->AddLast(attributes_)) Reindex();
+}
+
+void Feature::EraseOwn(std::size_t position) {
+  const bool kept = index_ && position + 1 == attributes_.size() && index_->RemoveLast(attributes_);
+  attributes_.erase(attributes_.begin() + position);
+  if (!kept) Reindex();
+}
+
+void Feature::Reindex() {
+  const bool many = attributes_.size() > AttributeIndex::kMostUnindexed;
+  index_ = many ? std::make_unique<AttributeIndex>(attributes_) : nullptr;
 }
 
 const Value* Feature::Find(VYXAttrKey key) const {
@@ -61,6 +87,10 @@ std::span<Feature* const> Feature::Held(VYXAttrKey key) const {
 }
 
 VYXAttrKey Feature::FindOwnNamed(std::string_view name) const {
+  if (index_) {
+    const std::optional<std::size_t> position = index_->Find(attributes_, name);
+    return position ? attributes_[*position].key : nullptr;
+  }
   for (const Attribute& attribute : attributes_) {
     if (attribute.key->GetName().Utf8() == name) return attribute.key;
   }
@@ -107,7 +137,8 @@ VYXAttrKey Feature::FindKindClash(const Feature& reference) const {
 VYXList<VYXAttrKey> Feature::ListAttrKeys() const {
   VYXList<VYXAttrKey> keys = Reference() != nullptr ? reference_->ListAttrKeys() : VYXList<VYXAttrKey>();
   for (const Attribute& attribute : attributes_) {
-    if (IsStartUp() || !keys.Contains(attribute.key)) keys.Append(attribute.key);
+    // What the references have is listed already.
+    if (Reference() == nullptr || !reference_->HasAttribute(attribute.key)) keys.Append(attribute.key);
   }
   return keys;
 }
