@@ -175,6 +175,17 @@ const VYXDocument* DocumentHolding(const VYXBaseUnknown_var& object) {
 
 bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_OK; }
 
+/// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
+/// the session.
+bool IsSavedWith(const Feature& feature, const VYXDocument* document) {
+  if (DocumentHolding(feature) != document) return false;
+  for (VYXBaseUnknown_var container = VYXGetContainerOf(feature); container;
+       container = VYXIAscendant_var(container)->GetAscendant()) {
+    if (VYXISessionContent_var(container)) return false;
+  }
+  return true;
+}
+
 /// Printable ASCII as it is, any other byte, the backslash and the quote as \xNN.
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
@@ -208,7 +219,7 @@ Feature Holder(const Feature& feature, VYXAttrKey key) {
 bool ReadsThroughAnotherDocument(const Feature& feature, const Feature& holder) {
   if (!holder || IsStartUp(holder)) return false;
   for (Feature level = feature->GetReference(); level; level = level->GetReference()) {
-    if (DocumentHolding(level) != DocumentHolding(feature)) return true;
+    if (!IsSavedWith(level, DocumentHolding(feature))) return true;
     if (level == holder) return false;
   }
   return false;
@@ -216,7 +227,7 @@ bool ReadsThroughAnotherDocument(const Feature& feature, const Feature& holder) 
 
 /// A feature of the document by its number, which survives saving; none of another document.
 std::string Designation(const Feature& feature, const VYXDocument* document) {
-  return feature && DocumentHolding(feature) == document ? VYXFormatText("#%d", VYXGetUniqueIdentifier(feature)) : "";
+  return feature && IsSavedWith(feature, document) ? VYXFormatText("#%d", VYXGetUniqueIdentifier(feature)) : "";
 }
 
 std::string ShowValue(const Feature& feature, VYXAttrKey key, const VYXDocument* document) {
@@ -262,7 +273,7 @@ std::string ShowAttribute(const Feature& feature, VYXAttrKey key, const VYXDocum
     // A save keeps what a feature reads through another document, but for components, as the value of the feature
     // whose reference lies there.
     const Feature reference = feature->GetReference();
-    own = DocumentHolding(reference) != document;
+    own = !IsSavedWith(reference, document);
     if (key->HoldsComponents()) std::tie(valued, own, value) = std::tuple(false, false, key->IsList() ? "[ ]" : "");
   }
   return VYXFormatText("  %s %s of %s, %s, %s: %s\n", Quoted(key->GetName().Utf8()), KindName(key->GetKind()),
@@ -272,7 +283,7 @@ std::string ShowAttribute(const Feature& feature, VYXAttrKey key, const VYXDocum
 std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
   const Feature reference = feature->GetReference();
   // One of another document is saved as the start-up.
-  const bool ofStartUp = IsStartUp(reference) || DocumentHolding(reference) != document;
+  const bool ofStartUp = IsStartUp(reference) || !IsSavedWith(reference, document);
   const VYXAttrKey owning = VYXSpecObjServices::GetOwningAttribute(feature);
   std::string shown =
       VYXFormatText(" %s %s %s, of %s", Designation(feature, document), feature->GetType(),
@@ -318,7 +329,9 @@ std::string Census(const VYXDocument_var& document) {
     census += VYXFormatText("container %s %s in %s\n", Quoted(container->GetImpl()->IsA()),
                             Quoted(VYXIUserId_var(container)->GetUserId().Utf8()),
                             above ? Quoted(above->GetUserId().Utf8()) : "none");
-    for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) census += ShowFeature(feature, document);
+    for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+      if (IsSavedWith(feature, document)) census += ShowFeature(feature, document);
+    }
   }
   return census;
 }
