@@ -12,7 +12,6 @@
 #include <cstring>
 #include <numbers>
 
-#include <expat.h>
 
 #include "Files.h"
 #include "OwnProcess.h"
@@ -488,14 +487,6 @@ TEST_F(Files, WhatWasOpenedIsTheModelThatWasSaved) {
   EXPECT_TRUE(readInstance->IsLocallyValuated(kOwn));
   EXPECT_EQ(readInstance->GetListSize(kOwn), 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(readInstance->GetDouble(kReals, i + 1)), nans[i]);
-}
-
-/// The message of a conforming XML parser that refuses the content; empty when it is well-formed XML.
-std::string XmlFault(const std::string& content) {
-  const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
-  if (XML_Parse(parser.get(), content.data(), static_cast<int>(content.size()), XML_TRUE) == XML_STATUS_OK) return "";
-  return VYXFormatText("%s at byte %d", XML_ErrorString(XML_GetErrorCode(parser.get())),
-                       XML_GetCurrentByteIndex(parser.get()));
 }
 
 TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {

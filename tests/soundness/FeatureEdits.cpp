@@ -180,11 +180,18 @@ bool IsAdded(const Feature& feature, VYXAttrKey key) {
 
 /// Of a feature of the edits' types any attribute; of another feature, one that the edits added. Only those that the
 /// feature has a value of its own of, when asked.
+/// Whether an active formula gives the parameter its value. The formula computes it again when its document opens, as
+/// when an input changes, so a value that the parameter is given besides does not last, by design.
+bool IsDriven(const Feature& parameter) {
+  const auto active = [](const VYXIHuxRelation_var& formula) { return formula && formula->IsActive(); };
+  return std::ranges::any_of(parameter->ListPointingObjects(IID_VYXIHuxRelation, "Output"), active);
+}
+
 std::pair<Feature, VYXAttrKey> AnyAttribute(FeatureBench& b, bool valued = false) {
   const bool own = !b.random.OneIn(5);
   std::vector<std::pair<Feature, VYXAttrKey>> attributes;
   for (const Feature& feature : FeaturesIn(b.document)) {
-    if (IsOwn(feature) != own) continue;
+    if (IsOwn(feature) != own || IsDriven(feature)) continue;
     for (const VYXAttrKey key : feature->ListAttrKeys()) {
       if ((own || IsAdded(feature, key)) && (!valued || feature->IsLocallyValuated(key)))
         attributes.emplace_back(feature, key);
@@ -213,6 +220,15 @@ Parameters FreeParameters(const VYXDocument_var& document) {
   Parameters parameters;
   for (const Feature& parameter : FeaturesIn(document, IID_VYXIHuxParm)) {
     if (!parameter->GetFather()) parameters.Append(VYXIHuxParm_var(parameter));
+  }
+  return parameters;
+}
+
+/// Those that no active formula gives their value.
+Parameters UndrivenParameters(const VYXDocument_var& document) {
+  Parameters parameters;
+  for (const VYXIHuxParm_var& parameter : FreeParameters(document)) {
+    if (!IsDriven(parameter)) parameters.Append(parameter);
   }
   return parameters;
 }
@@ -374,7 +390,7 @@ void AddParameter(FeatureBench& b) {
 }
 
 void Valuate(FeatureBench& b) {
-  const VYXIHuxParm_var parameter = b.random.Among(FreeParameters(b.document));
+  const VYXIHuxParm_var parameter = b.random.Among(UndrivenParameters(b.document));
   switch (b.random.Below(3)) {
     case 0:
       parameter->Valuate(AnyDouble(b.random));

@@ -23,47 +23,6 @@ namespace fs = std::filesystem;
 /// Gives the process that reopens the files the folder where they lie.
 constexpr const char* kFolderVariable = "VYX_TEST_REOPEN_IN";
 
-/// Where a text is not well-formed XML 1.0 in UTF-8 at the level of its characters: a byte that is no part of a
-/// well-formed UTF-8 character, a character that XML does not allow, or a character reference to one. Empty when it is.
-std::string XmlCharacterFault(std::string_view text) {
-  const auto isXmlCharacter = [](char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-  };
-  // The least character of a sequence of two, three and four bytes, so that an overlong one is refused.
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80         ? 1
-                               : lead >> 5 == 0x6  ? 2
-                               : lead >> 4 == 0xE  ? 3
-                               : lead >> 3 == 0x1E ? 4
-                                                   : 0;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    bool wellFormed = length != 0 && at + length <= text.size();
-    for (std::size_t i = 1; wellFormed && i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      wellFormed = next >> 6 == 0x2;
-      c = c << 6 | (next & 0x3F);
-    }
-    if (!wellFormed || (length > 1 && c < kLeast[length])) return VYXFormatText("byte %d is not UTF-8", at);
-    if (!isXmlCharacter(c)) return VYXFormatText("byte %d is a character that XML does not allow", at);
-    at += length;
-  }
-  static const std::regex kReference("&#(x[0-9a-fA-F]+|[0-9]+);");
-  for (auto match = std::cregex_iterator(text.data(), text.data() + text.size(), kReference);
-       match != std::cregex_iterator(); ++match) {
-    const std::string digits = (*match)[1];
-    const unsigned long code =
-        digits[0] == 'x' ? std::stoul(digits.substr(1), nullptr, 16) : std::stoul(digits, nullptr, 10);
-    if (!isXmlCharacter(code)) {
-      return VYXFormatText("%s at byte %d refers to a character that XML does not allow", match->str(),
-                           match->position());
-    }
-  }
-  return {};
-}
-
 std::string WithoutFlags(const std::string& file) {
   static const std::regex kFlag("<flag [^\n]*\n");
   return std::regex_replace(file, kFlag, "");
@@ -220,7 +179,7 @@ class RoundTrip : public SessionTest {
       const auto path = [&](const char* what) { return FileOf(seed, saved.which, what); };
       SCOPED_TRACE(VYXFormatText("in document %d", saved.which));
       const std::string file = ReadFile(path("drawing"));
-      EXPECT_EQ(XmlCharacterFault(file), "") << "The file is not well-formed XML.";
+      EXPECT_EQ(XmlFault(file), "") << "The file is not well-formed XML.";
       const std::string log = ReadFile(path("log"));
       EXPECT_EQ(log, "") << "Opening the file and saving it again logged this.";
       if (!log.empty()) continue;
