@@ -120,10 +120,16 @@ HRESULT Feature::SetReference(Feature& reference) {
 
 std::vector<Attribute> Feature::InheritedAttributes() const {
   std::vector<Attribute> inherited;
-  std::unordered_set<VYXAttrKey> taken;
   for (const Feature* above = reference_; above != nullptr && !above->IsStartUp(); above = above->reference_) {
+    // What a nearer reference has is taken from there.
+    const auto nearer = [&](VYXAttrKey key) {
+      for (const Feature* level = reference_; level != above; level = level->reference_) {
+        if (level->FindOwn(key) != nullptr) return true;
+      }
+      return false;
+    };
     for (const auto& [key, value] : above->attributes_) {
-      if (IsLocallyValuated(key) || !taken.insert(key).second) continue;
+      if (IsLocallyValuated(key) || nearer(key)) continue;
       inherited.push_back({key, key->HoldsComponents() ? Value() : *Find(key)});
     }
   }
