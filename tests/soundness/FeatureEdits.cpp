@@ -180,18 +180,24 @@ bool IsAdded(const Feature& feature, VYXAttrKey key) {
 
 /// Of a feature of the edits' types any attribute; of another feature, one that the edits added. Only those that the
 /// feature has a value of its own of, when asked.
-/// Whether an active formula gives the parameter its value. The formula computes it again when its document opens, as
-/// when an input changes, so a value that the parameter is given besides does not last, by design.
-bool IsDriven(const Feature& parameter) {
-  const auto active = [](const VYXIHuxRelation_var& formula) { return formula && formula->IsActive(); };
-  return std::ranges::any_of(parameter->ListPointingObjects(IID_VYXIHuxRelation, "Output"), active);
+// A formula computes again when its document opens, as when an input's value changes. So what an edit does to a
+// parameter that a formula holds, other than to give an input another value, or a cycle of formulas, would not last
+// past the opening, by design: the edits leave those parameters and formulas alone, and make no cycle.
+
+/// Whether a formula holds the feature as its output, or as one of its inputs.
+bool IsHeldByFormula(const Feature& feature, const char* role) {
+  return !feature->ListPointingObjects(IID_VYXIHuxRelation, role).IsEmpty();
+}
+
+bool IsTiedToFormula(const Feature& feature) {
+  return VYXIHuxRelation_var(feature) || IsHeldByFormula(feature, "Output") || IsHeldByFormula(feature, "Inputs");
 }
 
 std::pair<Feature, VYXAttrKey> AnyAttribute(FeatureBench& b, bool valued = false) {
   const bool own = !b.random.OneIn(5);
   std::vector<std::pair<Feature, VYXAttrKey>> attributes;
   for (const Feature& feature : FeaturesIn(b.document)) {
-    if (IsOwn(feature) != own || IsDriven(feature)) continue;
+    if (IsOwn(feature) != own || IsTiedToFormula(feature)) continue;
     for (const VYXAttrKey key : feature->ListAttrKeys()) {
       if ((own || IsAdded(feature, key)) && (!valued || feature->IsLocallyValuated(key)))
         attributes.emplace_back(feature, key);
@@ -224,11 +230,11 @@ Parameters FreeParameters(const VYXDocument_var& document) {
   return parameters;
 }
 
-/// Those that no active formula gives their value.
+/// Those that no formula gives its value.
 Parameters UndrivenParameters(const VYXDocument_var& document) {
   Parameters parameters;
   for (const VYXIHuxParm_var& parameter : FreeParameters(document)) {
-    if (!IsDriven(parameter)) parameters.Append(parameter);
+    if (!IsHeldByFormula(parameter, "Output")) parameters.Append(parameter);
   }
   return parameters;
 }
@@ -236,7 +242,7 @@ Parameters UndrivenParameters(const VYXDocument_var& document) {
 /// Two, other than the output, of those that the edits made, or else a new one; the body need not use both.
 Parameters AnyInputs(FeatureBench& b, const VYXIHuxParm_var& output, const VYXIHuxParmFactory_var& factory) {
   Parameters others;
-  for (const VYXIHuxParm_var& parameter : FreeParameters(b.document)) {
+  for (const VYXIHuxParm_var& parameter : UndrivenParameters(b.document)) {
     if (parameter != output) others.Append(parameter);
   }
   if (others.IsEmpty()) others.Append(factory->CreateReal(AnyText(b.random), AnyDouble(b.random)));
@@ -280,8 +286,10 @@ void Rename(FeatureBench& b) { AnyOwn(b.random, b.document)->SetName(AnyText(b.r
 
 void Delete(FeatureBench& b) {
   const Feature feature = AnyOwn(b.random, b.document);
+  if (IsTiedToFormula(feature)) return;
   if (b.random.OneIn(3)) {
-    VYXSpecObjServices::RemoveAll({feature, AnyOwn(b.random, b.document)});
+    const Feature other = AnyOwn(b.random, b.document);
+    if (!IsTiedToFormula(other)) VYXSpecObjServices::RemoveAll({feature, other});
   } else if (const Feature father = feature->GetFather(); father && b.random.OneIn(2)) {
     father->Remove(feature);
   } else {
@@ -407,7 +415,10 @@ void Valuate(FeatureBench& b) {
 void AddFormula(FeatureBench& b) {
   const VYXIContainer_var container = AnyContainer(b.random, b.document);
   const auto parameters = As<VYXIHuxParmFactory>(container);
-  const Parameters free = FreeParameters(b.document);
+  Parameters free;
+  for (const VYXIHuxParm_var& parameter : FreeParameters(b.document)) {
+    if (!IsTiedToFormula(parameter)) free.Append(parameter);
+  }
   const VYXIHuxParm_var output = !free.IsEmpty() && b.random.OneIn(2) ? b.random.Among(free)
                                  : b.random.OneIn(2) ? parameters->CreateString(AnyText(b.random), AnyText(b.random))
                                                      : parameters->CreateReal(AnyText(b.random), AnyDouble(b.random));
@@ -416,8 +427,13 @@ void AddFormula(FeatureBench& b) {
                                                        AnyBody(b));
 }
 
+/// Of those that the edits made: the library's own, such as a view's name, follow rules of their own.
 void RedefineFormula(FeatureBench& b) {
-  const auto formula = As<VYXIHuxRelationExp>(b.random.Among(FeaturesIn(b.document, IID_VYXIHuxRelationExp)));
+  Features formulas;
+  for (const Feature& formula : FeaturesIn(b.document, IID_VYXIHuxRelationExp)) {
+    if (!formula->GetFather()) formulas.Append(formula);
+  }
+  const auto formula = As<VYXIHuxRelationExp>(b.random.Among(formulas));
   formula->Redefine(AnyInputs(b, nullptr, As<VYXIHuxParmFactory>(VYXGetContainerOf(formula))), AnyBody(b));
 }
 

@@ -177,13 +177,16 @@ bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_
 
 /// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
 /// the session.
-bool IsSavedWith(const Feature& feature, const VYXDocument* document) {
-  if (DocumentHolding(feature) != document) return false;
-  for (VYXBaseUnknown_var container = VYXGetContainerOf(feature); container;
-       container = VYXIAscendant_var(container)->GetAscendant()) {
+/// Whether a save keeps what the container holds.
+bool KeepsContent(VYXBaseUnknown_var container) {
+  for (; container; container = VYXIAscendant_var(container)->GetAscendant()) {
     if (VYXISessionContent_var(container)) return false;
   }
   return true;
+}
+
+bool IsSavedWith(const Feature& feature, const VYXDocument* document) {
+  return DocumentHolding(feature) == document && KeepsContent(VYXGetContainerOf(feature));
 }
 
 /// Printable ASCII as it is, any other byte, the backslash and the quote as \xNN.
@@ -326,6 +329,7 @@ std::string Census(const VYXDocument_var& document) {
   std::string census = VYXFormatText("document %s\n", Quoted(document->IsA()));
   for (const VYXIContainer_var& container : document->ListContainers()) {
     const VYXIUserId_var above(VYXIAscendant_var(container)->GetAscendant());
+    if (!KeepsContent(above)) continue;
     census += VYXFormatText("container %s %s in %s\n", Quoted(container->GetImpl()->IsA()),
                             Quoted(VYXIUserId_var(container)->GetUserId().Utf8()),
                             above ? Quoted(above->GetUserId().Utf8()) : "none");
