@@ -291,7 +291,8 @@ std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
   std::string shown =
       VYXFormatText(" %s %s %s, of %s", Designation(feature, document), feature->GetType(),
                     Quoted(feature->GetName().Utf8()), ofStartUp ? "its start-up" : Designation(reference, document));
-  if (owning) {
+  // A father that a save does not keep is lost with it.
+  if (owning && IsSavedWith(feature->GetFather(), document)) {
     shown +=
         VYXFormatText(", in %s of %s", Quoted(owning->GetName().Utf8()), Designation(feature->GetFather(), document));
   }
