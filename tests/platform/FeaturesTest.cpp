@@ -12,7 +12,6 @@
 #include <cstring>
 #include <numbers>
 
-
 #include "Files.h"
 #include "OwnProcess.h"
 #include "Patterns.h"
