@@ -177,18 +177,6 @@ bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_
 
 /// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
 /// the session.
-/// Whether a save keeps what the container holds.
-bool KeepsContent(VYXBaseUnknown_var container) {
-  for (; container; container = VYXIAscendant_var(container)->GetAscendant()) {
-    if (VYXISessionContent_var(container)) return false;
-  }
-  return true;
-}
-
-bool IsSavedWith(const Feature& feature, const VYXDocument* document) {
-  return DocumentHolding(feature) == document && KeepsContent(VYXGetContainerOf(feature));
-}
-
 /// Printable ASCII as it is, any other byte, the backslash and the quote as \xNN.
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
@@ -302,6 +290,17 @@ std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
 }
 
 }  // namespace
+
+bool KeepsContent(VYXBaseUnknown_var container) {
+  for (; container; container = VYXIAscendant_var(container)->GetAscendant()) {
+    if (VYXISessionContent_var(container)) return false;
+  }
+  return true;
+}
+
+bool IsSavedWith(const VYXISpecObject_var& feature, const VYXDocument* document) {
+  return VYXILinkableObject_var(feature)->GetDocument() == document && KeepsContent(VYXGetContainerOf(feature));
+}
 
 void ExpectSoundModel(const VYXIDrawing_var& drawing) {
   ExpectValidIndex(drawing, Keys::GetKeyDrwDrawingCurrent_Sheet(), Keys::GetKeyDrwDrawingSheetList());

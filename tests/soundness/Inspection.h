@@ -18,4 +18,9 @@ std::string Appearance(const VYXIDrawing_var& drawing);
 /// start-up for such a reference.
 std::string Census(const VYXDocument_var& document);
 
+/// Whether a save keeps what the container holds: it lies in none whose content lasts for the session.
+bool KeepsContent(VYXBaseUnknown_var container);
+/// Whether a save of the document keeps the feature.
+bool IsSavedWith(const VYXISpecObject_var& feature, const VYXDocument* document);
+
 inline VYXDocument_var DocumentOf(const VYXILinkableObject_var& object) { return object->GetDocument(); }

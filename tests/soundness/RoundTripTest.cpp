@@ -2,6 +2,7 @@
 // bytes.
 
 #include <VYXDocumentServices.h>
+#include <VYXIHuxRelation.h>
 #include <VYXSessionUndo.h>
 #include <VYXSystem.h>
 
@@ -119,6 +120,23 @@ class RoundTrip : public SessionTest {
     }
     if (HasFailure()) return ADD_FAILURE() << "The steps were:\n" << steps;
 
+    // Opening computes each formula again, by design. So they compute here first, so that a value that an edit left
+    // behind its formula's inputs, as when one of them went, is not taken for what the save changed. One that reads a
+    // parameter that a save does not keep, of another document or of the session alone, would compute otherwise
+    // without it: it stops.
+    const auto readsAbroad = [](const VYXISpecObject_var& formula) {
+      const auto abroad = [&](const VYXISpecObject_var& input) { return !IsSavedWith(input, DocumentOf(formula)); };
+      return std::ranges::any_of(formula->GetSpecObjects(formula->GetAttrKey("Inputs")), abroad);
+    };
+    for (const VYXDocument_var& document : documents_) {
+      for (const VYXIContainer_var& container : document->ListContainers()) {
+        for (const VYXISpecObject_var formula : container->GetMembers(IID_VYXIHuxRelation)) {
+          if (readsAbroad(formula)) VYXIHuxRelation_var(formula)->SetActive(false);
+          VYXIParmRestore_var(formula)->Restore();
+        }
+      }
+    }
+    ExpectChecks({});
     for (std::size_t which = 0; which < documents_.size(); ++which) Save(seed, which);
   }
 
