@@ -132,7 +132,7 @@ class RoundTrip : public SessionTest {
       for (const VYXIContainer_var& container : document->ListContainers()) {
         for (const VYXISpecObject_var formula : container->GetMembers(IID_VYXIHuxRelation)) {
           if (readsAbroad(formula)) VYXIHuxRelation_var(formula)->SetActive(false);
-          VYXIParmRestore_var(formula)->Restore();
+          if (const VYXIParmRestore_var restorable(formula); restorable) restorable->Restore();
         }
       }
     }
