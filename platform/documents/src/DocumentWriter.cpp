@@ -13,7 +13,8 @@ namespace {
 /// in memory, neither as a tree nor as a text.
 class Writer final : pugi::xml_writer {
  public:
-  Writer(const Document& document, const VYXSink& sink) : document_(document), sink_(sink) {}
+  Writer(const Document& document, const VYXSink& sink, const FeaturesByContainer& listed)
+      : document_(document), sink_(sink), listed_(listed) {}
 
   void Write(const VYXListValVYXUnicodeString& flags) && {
     output_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -48,8 +49,10 @@ class Writer final : pugi::xml_writer {
   }
 
   void WriteContent(const Container& container) {
+    const auto listed = listed_.find(&container);
+    const std::vector<Feature*> unlisted = listed == listed_.end() ? container.AllFeatures() : std::vector<Feature*>();
     int batched = 0;
-    for (const Feature* feature : container.AllFeatures()) {
+    for (const Feature* feature : listed == listed_.end() ? unlisted : listed->second) {
       WriteFeature(*feature);
       if (++batched % kBatchSize == 0) PrintBatch();
     }
@@ -135,6 +138,7 @@ class Writer final : pugi::xml_writer {
 
   const Document& document_;
   const VYXSink& sink_;
+  const FeaturesByContainer& listed_;
   pugi::xml_document batch_;
   std::string output_;
   std::string text_;
@@ -142,8 +146,9 @@ class Writer final : pugi::xml_writer {
 
 }  // namespace
 
-void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink) {
-  Writer(document, sink).Write(flags);
+void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink,
+                   const FeaturesByContainer& listed) {
+  Writer(document, sink, listed).Write(flags);
 }
 
 }  // namespace platform
