@@ -137,7 +137,7 @@ class Inspection {
 
   const Document& document_;
   FeaturesByContainer& listed_;
-  std::array<Chains, 2> chains_ = {{{&Feature::Father, "components"}, {&Feature::Reference, "instances"}}};
+  std::array<Chains, 2> chains_ = {{{&Feature::Father, "components", {}}, {&Feature::Reference, "instances", {}}}};
 };
 
 }  // namespace
