@@ -31,6 +31,7 @@ constexpr struct {
 constexpr double kGrowthBudget = 2;
 constexpr double kKiBPerViewBudget = 6;
 constexpr double kEscapedTextBudget = 3;
+constexpr double kAttributesOnOneFeatureBudget = 3;
 
 class BudgetReporter final : public benchmark::ConsoleReporter {
  public:
@@ -59,6 +60,11 @@ class BudgetReporter final : public benchmark::ConsoleReporter {
         "Opening 1 MiB of backslashes costs %.2f times 1 MiB of letters (budget %g)\n",
         Counter("OpenText/Letters/1", "bytes_per_second") / Counter("OpenText/Backslashes/1", "bytes_per_second"),
         kEscapedTextBudget);
+    const std::string spread = VYXFormatText("OpenAttributes/TenOnEach/%d", kBudgetSize);
+    const std::string gathered = VYXFormatText("OpenAttributes/OnOneFeature/%d", kBudgetSize);
+    std::printf("Opening added attributes all on one feature costs %.2f times ten on each feature (budget %g)\n",
+                Counter(spread, "items_per_second") / Counter(gathered, "items_per_second"),
+                kAttributesOnOneFeatureBudget);
   }
 
   bool Failed() const { return failed_; }

@@ -4,7 +4,8 @@
 #        install-packages.sh format, for formatting alone.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# expat is the conforming XML parser by which the tests check the files that a save writes.
+packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev)
 for build in "$@"; do
   case $build in
     clang) packages+=(clang-16) ;;

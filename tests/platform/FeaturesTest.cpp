@@ -12,6 +12,7 @@
 #include <cstring>
 #include <numbers>
 
+
 #include "Files.h"
 #include "OwnProcess.h"
 #include "Patterns.h"
@@ -87,6 +88,17 @@ TEST_F(Features, AnInstanceReadsThroughUntilItIsWrittenTo) {
   EXPECT_THAT(instance->GetSpecObjects(kShared), ElementsAre(shared));
   EXPECT_EQ(instance->GetSpecObject(kOwn, 1)->GetReference(), own);
   EXPECT_THAT(VYXSpecObjServices::ListInstances(reference), ElementsAre(instance));
+}
+
+TEST_F(Features, AComponentThatIsAnInstanceOfItsFatherIsInstantiatedOnce) {
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = reference->Instantiate(container_);
+  ASSERT_EQ(reference->InsertSpecObject(kOwn, instance, 0), S_OK);
+  const VYXISpecObject_var second = reference->Instantiate(container_);
+  ASSERT_TRUE(second);
+  const VYXISpecObject_var component = second->GetSpecObject(kOwn, 1);
+  EXPECT_EQ(component->GetReference(), instance);
+  EXPECT_FALSE(component->IsLocallyValuated(kOwn)) << "it reads its own components through";
 }
 
 TEST_F(Features, ADeletionTakesComponentsInstancesAndLinksButSparesOtherDocuments) {
@@ -229,6 +241,128 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsFeatureIsSavedWithItsValues) {
   EXPECT_FALSE(read->IsValuated(kPeer));
 }
 
+TEST_F(Files, AnInstanceOfAnotherDocumentsChainIsSavedWithEachValueOnce) {
+  const VYXISpecObject_var first = Node();
+  first->SetInteger(kNumber, 41);
+  first->SetString(kLabel, "first");
+  const VYXISpecObject_var second = first->Instantiate(container_);
+  second->SetInteger(kNumber, 42);
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var instance = second->Instantiate(NewContainer(other));
+  // The instance added it first, and reads the value that its reference gave it since.
+  instance->AddAttribute("Late", Integer);
+  second->SetInteger(second->AddAttribute("Late", Integer), 43);
+
+  const std::string described = VYXDocumentServices::Describe(other);
+  for (const char* name : {"Number", "Label", "Late"}) {
+    const std::string element = VYXFormatText("<a n=\"%s\"", name);
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = described.find(element, at)) != std::string::npos; at += element.size()) ++count;
+    EXPECT_EQ(count, 1) << name;
+  }
+  ASSERT_EQ(VYXDocumentServices::SaveAs(other, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(document_->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetInteger(kNumber), 42);
+  EXPECT_EQ(read->GetString(kLabel), "first");
+  EXPECT_EQ(read->GetInteger(read->GetAttrKey("Late")), 43);
+}
+
+/// A feature of many attributes finds them through an index, which every change to its attributes has to keep right.
+TEST_F(Files, AFeatureOfManyAttributesFindsEachThroughEveryChange) {
+  constexpr int kInherited = 200;  // Far more than a feature looks at one by one.
+  constexpr int kWrites = 4;
+  constexpr int kAdded = 20;
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var feature = reference->Instantiate(container_);
+  std::vector<std::string> names;
+  std::vector<VYXAttrKey> keys;
+  for (int i = 0; i < kInherited; ++i) {
+    names.push_back("Inherited" + std::to_string(i));
+    keys.push_back(reference->AddAttribute(names.back(), Integer));
+    reference->SetInteger(keys.back(), -i);
+  }
+  for (int i = 0; i < kAdded; ++i) names.push_back("Added" + std::to_string(i));
+
+  // What the feature reads of each attribute that it has; those that it added come last.
+  struct State {
+    std::vector<int> values;
+    std::string described;
+  };
+  std::vector<State> states{{std::vector<int>(kInherited), Describe()}};
+  for (int i = 0; i < kInherited; ++i) states.back().values[i] = -i;
+  const auto expect = [&](const VYXISpecObject_var& of, const std::vector<int>& values, const std::string& when) {
+    std::vector<VYXAttrKey> listed;
+    for (VYXAttrKey key : reference->GetStartUp()->ListAttrKeys()) listed.push_back(key);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const VYXAttrKey key = of->GetAttrKey(names[i]);
+      const bool has = i < values.size();
+      EXPECT_EQ(key, has ? keys[i] : nullptr) << names[i] << ", " << when;
+      if (!has) continue;
+      EXPECT_EQ(of->GetInteger(key), values[i]) << names[i] << ", " << when;
+      listed.push_back(key);
+    }
+    EXPECT_THAT(of->ListAttrKeys(), testing::ElementsAreArray(listed)) << when;
+  };
+
+  // It writes them from the last to the first, so that its own come in the other order.
+  const auto write = [&](int part) {
+    for (int i = kInherited - 1 - part; i >= 0; i -= kWrites) feature->SetInteger(keys[i], i);
+  };
+  const std::function<void(std::vector<int>&)> edits[] = {
+      [&](std::vector<int>& values) {
+        write(0);
+        for (int i = kInherited - 1; i >= 0; i -= kWrites) values[i] = i;
+      },
+      [&](std::vector<int>& values) {
+        for (int part = 1; part < kWrites; ++part) write(part);
+        for (int i = 0; i < kInherited; ++i) values[i] = i;
+      },
+      [&](std::vector<int>& values) {
+        // The first of its own, one in the middle and the last go.
+        for (int i : {kInherited - 1, kInherited / 2, 0}) feature->Unset(keys[i]), values[i] = -i;
+      },
+      [&](std::vector<int>& values) {
+        for (int i = 0; i < kAdded; ++i) {
+          const VYXAttrKey key = feature->AddAttribute(names[kInherited + i], Integer);
+          feature->SetInteger(key, 1000 + i);
+          keys.push_back(key);
+          values.push_back(1000 + i);
+        }
+      },
+  };
+  for (const auto& edit : edits) {
+    const VYXUndoTransaction transaction;
+    states.push_back(states.back());
+    edit(states.back().values);
+    states.back().described = Describe();
+    expect(feature, states.back().values, "after edit " + std::to_string(states.size() - 1));
+  }
+  for (std::size_t state = states.size() - 1; state-- > 0;) {
+    EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+    EXPECT_EQ(Describe(), states[state].described);
+    expect(feature, states[state].values, "undone to state " + std::to_string(state));
+  }
+  for (std::size_t state = 1; state < states.size(); ++state) {
+    EXPECT_EQ(VYXSessionUndo::Redo(), S_OK);
+    EXPECT_EQ(Describe(), states[state].described);
+    expect(feature, states[state].values, "redone to state " + std::to_string(state));
+  }
+  {
+    const VYXUndoTransaction transaction;
+    Delete(feature);
+  }
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_OK);
+  expect(feature, states.back().values, "its deletion undone");
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  EXPECT_EQ(Describe(), states.back().described);
+  const VYXListValVYXBaseUnknown_var read = document_->GetRootContainer()->GetMembers(IID_VYXISpecObject);
+  ASSERT_EQ(read.Size(), 2);
+  expect(VYXISpecObject_var(read[2]), states.back().values, "opened");
+}
+
 TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
   enum class Outcome { RefusedWhereMade, RefusedBySave, OpensAgain };
   using enum Outcome;
@@ -323,6 +457,178 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
 
 /// Written whole, it would be larger than the reader reads: its instances read through to a text of another document,
 /// and are saved with it.
+/// The model after a save and an open, which must be the one that was saved.
+std::string Reopened(const VYXDocument_var& document, const std::string& path) {
+  if (VYXDocumentServices::SaveAs(document, path) != S_OK) return "not saved";
+  VYXDocument_var opened;
+  if (VYXDocumentServices::Open(path, opened) != S_OK) return "not opened";
+  const std::string model = VYXDocumentServices::Describe(opened);
+  VYXDocumentServices::Close(opened);
+  return model;
+}
+
+TEST_F(Files, WhatWasOpenedIsTheModelThatWasSaved) {
+  const std::uint64_t nans[] = {0x7ff8000000000000, 0xfff8000000000000, 0xfffc187852325d7f, 0x7ff0000000000001};
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = reference->Instantiate(container_, "instance");
+  // An attribute that the instance added, and its reference too, stays the instance's own though it has no value.
+  instance->AddAttribute("Added", List, Component);
+  reference->AddAttribute("Added", List, Component);
+  reference->SetSpecObject(reference->GetAttrKey("Added"), Node());
+  // A list of components that is empty, but valued, stays valued.
+  instance->InsertSpecObject(kOwn, Node(), 0);
+  instance->RemovePosition(kOwn, 1);
+  // The instance's own attributes keep their order.
+  for (const char* name : {"Zulu", "Alpha", "Mike"}) instance->SetInteger(instance->AddAttribute(name, Integer), 1);
+  instance->SetString(kLabel, "after them");
+  for (const std::uint64_t bits : nans) instance->SetDouble(kReals, std::bit_cast<double>(bits));
+  const std::string model = Describe();
+  ASSERT_TRUE(instance->IsLocallyValuated(kOwn));
+
+  ASSERT_EQ(Reopened(document_, path_), model);
+  ASSERT_EQ(VYXDocumentServices::Open(path_, document_), S_OK);
+  VYXISpecObject_var readInstance;
+  for (const VYXISpecObject_var feature : document_->GetRootContainer()->GetMembers(IID_VYXISpecObject)) {
+    if (feature->GetName() == "instance") readInstance = feature;
+  }
+  ASSERT_TRUE(readInstance);
+  EXPECT_TRUE(readInstance->IsLocallyValuated(kOwn));
+  EXPECT_EQ(readInstance->GetListSize(kOwn), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(readInstance->GetDouble(kReals, i + 1)), nans[i]);
+}
+
+TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {
+  std::string everyByte;
+  for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::string texts[] = {
+      everyByte,
+      "\xC3(\xE2\x82(\xF0\x9F\x98",        // cut short
+      "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80",  // overlong, and a surrogate
+      "\xEF\xBF\xBE\xEF\xBF\xBF",          // U+FFFE and U+FFFF, which XML has not
+      std::string(1, '\0') + "\\0\\x41\t\r\n\x7F é€😀",
+  };
+  const VYXISpecObject_var feature = Node();
+  for (const std::string& text : texts) {
+    feature->SetName(text);
+    feature->SetString(kLabel, text);
+    const std::string model = Describe();
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+    EXPECT_EQ(XmlFault(ReadFile(path_)), "") << VYXPrintable(text);
+
+    VYXDocument_var opened;
+    ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+    EXPECT_EQ(VYXDocumentServices::Describe(opened), model);
+    const VYXISpecObject_var read = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
+    EXPECT_EQ(read->GetString(kLabel).Utf8(), text);
+    EXPECT_EQ(read->GetName().Utf8(), text);
+    VYXDocumentServices::Close(opened);
+  }
+
+  // Earlier releases wrote a control character as a reference, and other bytes as they were.
+  WriteFile(path_, Replaced(ReadFile(path_), "v=\"\\0", "v=\"&#01;\xC3(\\0"));
+  VYXDocument_var opened;
+  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+  const VYXISpecObject_var read = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
+  EXPECT_EQ(read->GetString(kLabel).Utf8(), "\x01\xC3(" + texts[4]);
+}
+
+TEST_F(Files, AnAttributeHasOneKindAlongItsChainOfReferences) {
+  const auto clash = [](const VYXISpecObject_var& feature) { return feature->AddAttribute("x", String); };
+  const auto other = [](const VYXISpecObject_var& feature) { return feature->AddAttribute("x", Integer); };
+  const struct {
+    const char* shape;
+    std::function<bool()> refused;
+  } cases[] = {
+      {"the reference adds one that an instance has",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         clash(reference->Instantiate(container_));
+         return other(reference) == nullptr;
+       }},
+      {"one that an instance of an instance has, in another document",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var abroad = reference->Instantiate(NewContainer(VYXDocumentServices::New("Test")));
+         clash(abroad->Instantiate(abroad->GetFeatContainer()));
+         return other(reference) == nullptr;
+       }},
+      {"a list of components beside a text",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         clash(reference->Instantiate(container_));
+         return reference->AddAttribute("x", List, Component) == nullptr;
+       }},
+      {"plugging an instance to a reference of the other kind",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var instance = Node();
+         other(reference), clash(instance);
+         return VYXSpecObjServices::PlugInstanceToReference(instance, reference) == E_FAIL;
+       }},
+      {"plugging one whose instance has the other kind",
+       [&] {
+         const VYXISpecObject_var reference = Node();
+         const VYXISpecObject_var instance = Node();
+         other(reference), clash(instance->Instantiate(container_));
+         return VYXSpecObjServices::ChangeReference(instance, reference) == E_FAIL;
+       }},
+  };
+  for (const auto& c : cases) {
+    document_ = VYXDocumentServices::New("Test");
+    container_ = NewContainer(document_);
+    EXPECT_TRUE(c.refused()) << c.shape;
+    const std::string model = Describe();
+    EXPECT_EQ(Reopened(document_, path_), model) << c.shape;
+  }
+  // Of one kind, the attribute is the same, and both may have it.
+  const VYXISpecObject_var reference = Node();
+  other(reference->Instantiate(container_));
+  EXPECT_NE(other(reference), nullptr);
+  EXPECT_EQ(Reopened(document_, path_), Describe());
+}
+
+TEST_F(Files, AFileThatGivesAnAttributeTwoKindsIsRefusedForThat) {
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = Node();
+  reference->SetInteger(reference->AddAttribute("x", Integer), 1);
+  instance->SetString(instance->AddAttribute("y", String), "text");
+  instance->AddAttribute("z", List, Component);
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  const std::string sound = Replaced(ReadFile(path_), "id=\"3\"", "id=\"3\" of=\"2\"");
+  const std::string cases[] = {
+      Replaced(sound, "n=\"y\"", "n=\"x\""),
+      Replaced(sound, "<a n=\"z\" kind=\"components\"", "<a n=\"x\" kind=\"components\""),
+      // Within one feature.
+      Replaced(sound, "n=\"z\"", "n=\"y\""),
+  };
+  for (const std::string& content : cases) {
+    WriteFile(path_, content);
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("is declared with two kinds"), IsOneLine())));
+  }
+}
+
+TEST_F(Files, ATypeThatHoldsAZeroCharacterIsNeitherMadeNorRead) {
+  using namespace std::string_view_literals;
+  const VYXIFactoryOfContainers_var factory(document_->GetCompoundContainer());
+  EXPECT_FALSE(factory->CreateContainer("\0"sv, "VYXFeatCont"));
+  EXPECT_FALSE(factory->CreateContainer("Mine\0"sv, ""));
+  EXPECT_FALSE(factory->CreateContainer("Mine", "\0VYXFeatCont"sv));
+  EXPECT_FALSE(VYXDocumentServices::New("\0Drawing"sv));
+  EXPECT_TRUE(factory->CreateContainer("Mine", ""));
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  for (const auto& [from, to] :
+       {std::pair{"type=\"Test\"", "type=\"\\0Test\""}, {"type=\"Mine\"", "type=\"Mi\\0ne\""}}) {
+    WriteFile(path_, Replaced(ReadFile(path_), from, to));
+    VYXDocument_var opened;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << to;
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("holds a zero character"))) << to;
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  }
+}
+
 TEST_F(Files, ADocumentLargerThanTheLimitIsNotSaved) {
   constexpr std::size_t kText = std::size_t{1} << 20;
   const VYXISpecObject_var text = Node();
@@ -371,6 +677,15 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "v=\"77\"", "v=\"7&#0;7\""), "\"&#0;\" stands for no character"},
       {Replaced(sound, "v=\"77\"", "v=\"7&#4294967296;7\""), "\"&#4294967296;\" stands for no character"},
       {Replaced(sound, "v=\"77\"", "v=\"7&#xD800;7\""), "\"&#xD800;\" stands for no character"},
+      {sound + "text", "text outside the document element"},
+      {"text" + sound, "text outside the document element"},
+      {Replaced(sound, "<document", "<!DOCTYPE document>\n<document"), "a document type declaration"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" colour=\"red\""), "unknown XML attribute \"colour\""},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"a\" name=\"b\""), "the XML attribute \"name\" is given twice"},
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Number\" v=\"78\""), "the attribute \"Number\" is given twice"},
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Reals\" v=\"1 nan(0x1) 2\""), "\"nan(0x1)\" is not a valid"},
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Reals\" v=\"nan(0x7ff0000000000000)\""), "is not a valid"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\x4\""), "holds a backslash that is not followed"},
       // What an error quotes from the file is escaped, so that the line is neither cut nor garbles a terminal.
       {Replaced(sound, "\"Number\"", "\"Num\\0ber\""), "unknown attribute \"Num\\x00ber\""},
       {Replaced(sound, "\"Number\"", "\"Num\x1b[2J\xC3(ber\""), "unknown attribute \"Num\\x1b[2J\\xc3(ber\""},

@@ -437,13 +437,6 @@ const Edit kEdits[] = {
 
 }  // namespace
 
-void Edit::TryOn(Workbench& bench) const {
-  try {
-    apply(bench);
-  } catch (const NothingToChoose&) {
-  }
-}
-
 void Furnish(Workbench& bench) {
   for (const auto edit :
        {AddView, AddView, AddDetailSheet, AddDetail, AddDetail, DrawLine, DrawLine, MakeTextModifiable})
@@ -452,11 +445,4 @@ void Furnish(Workbench& bench) {
 
 std::span<const Edit> AllEdits() { return kEdits; }
 
-const Edit& ChooseEdit(Random& random) {
-  static const std::vector<const Edit*> tickets = [] {
-    std::vector<const Edit*> all;
-    for (const Edit& edit : kEdits) all.insert(all.end(), edit.weight, &edit);
-    return all;
-  }();
-  return *random.Among(tickets);
-}
+const Edit& ChooseEdit(Random& random) { return ChooseAmong(AllEdits(), random); }

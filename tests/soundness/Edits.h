@@ -14,16 +14,36 @@ struct Workbench {
   VYXListValVYXBaseUnknown_var& clipboard;  ///< What was last cut or copied.
 };
 
-/// One public operation, on objects and with values that are chosen at random.
-struct Edit {
-  /// Does nothing when the drawing has nothing to apply it to.
-  void TryOn(Workbench& bench) const;
+/// One public operation, on objects and with values that are chosen at random from what the bench holds.
+template <class Bench>
+struct EditOf {
+  /// Does nothing when the bench has nothing to apply it to.
+  void TryOn(Bench& bench) const {
+    try {
+      apply(bench);
+    } catch (const NothingToChoose&) {
+    }
+  }
 
   const char* name;
-  void (*apply)(Workbench& bench);
-  /// How often it is chosen, relative to the others.
+  void (*apply)(Bench& bench);
+  /// How often it is chosen, relative to the others of its table.
   int weight;
 };
+
+using Edit = EditOf<Workbench>;
+
+/// One edit of the table, as often as its weight says.
+template <class Bench>
+const EditOf<Bench>& ChooseAmong(std::span<const EditOf<Bench>> edits, Random& random) {
+  int total = 0;
+  for (const EditOf<Bench>& edit : edits) total += edit.weight;
+  auto ticket = static_cast<int>(random.Below(total));
+  for (const EditOf<Bench>& edit : edits) {
+    if ((ticket -= edit.weight) < 0) return edit;
+  }
+  throw NothingToChoose();
+}
 
 /// Gives a new drawing two views, and two details with something in them.
 void Furnish(Workbench& bench);

@@ -19,7 +19,11 @@
 #include <VYXKeySetDraftCatalog.h>
 #include <VYXLog.h>
 #include <VYXMathPlane.h>
+#include <VYXSpecObjServices.h>
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
 
 namespace {
 
@@ -163,6 +167,139 @@ std::string ShowSheet(const VYXISheet_var& sheet) {
                        __VYXJovAliasName(sheet->GetBackgroundView()));
 }
 
+// The census.
+
+const VYXDocument* DocumentHolding(const VYXBaseUnknown_var& object) {
+  return VYXILinkableObject_var(object)->GetDocument();
+}
+
+bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_OK; }
+
+/// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
+/// the session.
+/// Whether a save keeps what the container holds.
+bool KeepsContent(VYXBaseUnknown_var container) {
+  for (; container; container = VYXIAscendant_var(container)->GetAscendant()) {
+    if (VYXISessionContent_var(container)) return false;
+  }
+  return true;
+}
+
+bool IsSavedWith(const Feature& feature, const VYXDocument* document) {
+  return DocumentHolding(feature) == document && KeepsContent(VYXGetContainerOf(feature));
+}
+
+/// Printable ASCII as it is, any other byte, the backslash and the quote as \xNN.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const bool plain = c >= ' ' && c <= '~' && c != '\\' && c != '"';
+    quoted += plain ? std::string(1, c) : VYXFormatText("\\x%02x", static_cast<unsigned char>(c));
+  }
+  return quoted + '"';
+}
+
+const char* KindName(VYXAttrKind kind) {
+  using enum VYXAttrKind;
+  constexpr std::pair<VYXAttrKind, const char*> kNames[] = {
+      {None, "none"}, {Double, "double"},       {Boolean, "boolean"}, {String, "string"},
+      {List, "list"}, {Component, "component"}, {Link, "link"},       {Integer, "integer"},
+  };
+  const auto* found = std::ranges::find(kNames, kind, &std::pair<VYXAttrKind, const char*>::first);
+  return found != std::end(kNames) ? found->second : "unknown";
+}
+
+/// The feature whose own value reading the attribute gives: the feature, a reference or the start-up; null for none.
+Feature Holder(const Feature& feature, VYXAttrKey key) {
+  for (Feature level = feature; level; level = level->GetReference()) {
+    if (level->IsLocallyValuated(key)) return level;
+  }
+  return nullptr;
+}
+
+/// Whether the chain of references from the feature up to the holder of a value leaves the feature's document. A
+/// start-up lies in no document of features.
+bool ReadsThroughAnotherDocument(const Feature& feature, const Feature& holder) {
+  if (!holder || IsStartUp(holder)) return false;
+  for (Feature level = feature->GetReference(); level; level = level->GetReference()) {
+    if (!IsSavedWith(level, DocumentHolding(feature))) return true;
+    if (level == holder) return false;
+  }
+  return false;
+}
+
+/// A feature of the document by its number, which survives saving; none of another document.
+std::string Designation(const Feature& feature, const VYXDocument* document) {
+  return feature && IsSavedWith(feature, document) ? VYXFormatText("#%d", VYXGetUniqueIdentifier(feature)) : "";
+}
+
+std::string ShowValue(const Feature& feature, VYXAttrKey key, const VYXDocument* document) {
+  const auto bits = [](double number) {
+    constexpr int kDigits = 16;
+    std::array<char, kDigits> digits;
+    char* end = std::to_chars(digits.data(), digits.data() + kDigits, std::bit_cast<std::uint64_t>(number), 16).ptr;
+    return std::string(kDigits - (end - digits.data()), '0') + std::string(digits.data(), end);
+  };
+  switch (key->GetKind()) {
+    case VYXAttrKind::Boolean:
+      return feature->GetBoolean(key) ? "true" : "false";
+    case VYXAttrKind::Integer:
+      return std::to_string(feature->GetInteger(key));
+    case VYXAttrKind::Double:
+      return bits(feature->GetDouble(key));
+    case VYXAttrKind::String:
+      return Quoted(feature->GetString(key).Utf8());
+    case VYXAttrKind::List: {
+      std::string items;
+      if (key->HoldsFeatures()) {
+        for (const Feature& item : feature->GetSpecObjects(key)) {
+          if (const std::string shown = Designation(item, document); !shown.empty()) items += ' ' + shown;
+        }
+      } else {
+        for (int position = 1; position <= feature->GetListSize(key); ++position)
+          items += ' ' + bits(feature->GetDouble(key, position));
+      }
+      return '[' + items + " ]";
+    }
+    default:
+      return Designation(feature->GetSpecObject(key), document);
+  }
+}
+
+std::string ShowAttribute(const Feature& feature, VYXAttrKey key, const VYXDocument* document) {
+  bool valued = feature->IsValuated(key);
+  bool own = feature->IsLocallyValuated(key);
+  std::string value = ShowValue(feature, key, document);
+  // A link into another document is saved as none.
+  if (!key->IsList() && key->HoldsFeatures() && value.empty()) valued = false;
+  if (const Feature holder = Holder(feature, key); holder != feature && ReadsThroughAnotherDocument(feature, holder)) {
+    // A save keeps what a feature reads through another document, but for components, as the value of the feature
+    // whose reference lies there.
+    const Feature reference = feature->GetReference();
+    own = !IsSavedWith(reference, document);
+    if (key->HoldsComponents()) std::tie(valued, own, value) = std::tuple(false, false, key->IsList() ? "[ ]" : "");
+  }
+  return VYXFormatText("  %s %s of %s, %s, %s: %s\n", Quoted(key->GetName().Utf8()), KindName(key->GetKind()),
+                       KindName(key->GetItemKind()), valued ? "set" : "unset", own ? "own" : "read", value);
+}
+
+std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
+  const Feature reference = feature->GetReference();
+  // One of another document is saved as the start-up.
+  const bool ofStartUp = IsStartUp(reference) || !IsSavedWith(reference, document);
+  const VYXAttrKey owning = VYXSpecObjServices::GetOwningAttribute(feature);
+  std::string shown =
+      VYXFormatText(" %s %s %s, of %s", Designation(feature, document), feature->GetType(),
+                    Quoted(feature->GetName().Utf8()), ofStartUp ? "its start-up" : Designation(reference, document));
+  if (owning) {
+    shown +=
+        VYXFormatText(", in %s of %s", Quoted(owning->GetName().Utf8()), Designation(feature->GetFather(), document));
+  }
+  shown += '\n';
+  for (const VYXAttrKey key : feature->ListAttrKeys()) shown += ShowAttribute(feature, key, document);
+  return shown;
+}
+
 }  // namespace
 
 void ExpectSoundModel(const VYXIDrawing_var& drawing) {
@@ -186,4 +323,19 @@ std::string Appearance(const VYXIDrawing_var& drawing) {
              ShowCorner(feature) + ShowKnowledge(feature) + ShowKeys(feature) + '\n';
   }
   return shown;
+}
+
+std::string Census(const VYXDocument_var& document) {
+  std::string census = VYXFormatText("document %s\n", Quoted(document->IsA()));
+  for (const VYXIContainer_var& container : document->ListContainers()) {
+    const VYXIUserId_var above(VYXIAscendant_var(container)->GetAscendant());
+    if (!KeepsContent(above)) continue;
+    census += VYXFormatText("container %s %s in %s\n", Quoted(container->GetImpl()->IsA()),
+                            Quoted(VYXIUserId_var(container)->GetUserId().Utf8()),
+                            above ? Quoted(above->GetUserId().Utf8()) : "none");
+    for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+      if (IsSavedWith(feature, document)) census += ShowFeature(feature, document);
+    }
+  }
+  return census;
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #endif
 
+#include <barrier>
 #include <thread>
 
 #include "DrawingTest.h"
@@ -20,6 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+/// The hash that tells apart the shortened names of temporaries, in this build as in earlier ones.
+std::uint32_t Fnv1a(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
 
 /// A file that holds a drawing as it was, and that drawing, which has grown since.
 class InterruptedSave : public DrawingTest {
@@ -38,8 +46,13 @@ class InterruptedSave : public DrawingTest {
   }
 
   std::string Read() const { return ReadFile(path_); }
-  /// The name that a process gives the temporary of a file while it saves it.
-  static std::string Temporary(const std::string& file, std::uint64_t process) {
+  /// The name that a process gives the temporary of a file while it saves it, with the count of that save among those
+  /// that the process runs at once: 1 when it runs no other.
+  static std::string Temporary(const std::string& file, std::uint64_t process, std::uint64_t count = 1) {
+    return VYXFormatText("%s.%d-%d.tmp", file, process, count);
+  }
+  /// The name that earlier builds gave it, which their killed saves may have left.
+  static std::string EarlierTemporary(const std::string& file, std::uint64_t process) {
     return VYXFormatText("%s.%d.tmp", file, process);
   }
   int CountFiles() const { return std::distance(fs::directory_iterator(folder_), {}); }
@@ -193,25 +206,44 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
   std::vector<Case> cases = {
       // What a killed save leaves: nothing yet, a start of the file, or all of it.
       {Temporary(name, ended.Id()), "", true},
-      {Temporary(name, alsoEnded.Id()), new_.substr(0, 20), true},
+      {Temporary(name, alsoEnded.Id(), 2), new_.substr(0, 20), true},
       {Temporary(name, CurrentProcessId()), new_, true},      // an earlier process had this number
+      {Temporary(name, CurrentProcessId(), 2), new_, true},   // and ran two saves at once
       {Temporary(name, running.Id()), new_, false},           // of a save that is running
       {Temporary("other.drawing", ended.Id()), new_, false},  // of another file
       {Temporary(name + ".5", ended.Id()), new_, false},      // of another file too
-      {name + ".old.tmp", new_, false},                       // not a temporary
       {Temporary(name, ended.Id()) + ".kept", new_, false},
+      // The same, as earlier builds named their temporaries.
+      {EarlierTemporary(name, ended.Id()), "", true},
+      {EarlierTemporary(name, alsoEnded.Id()), new_.substr(0, 20), true},
+      {EarlierTemporary(name, CurrentProcessId()), new_, true},
+      {EarlierTemporary(name, running.Id()), new_, false},
+      {EarlierTemporary("other.drawing", ended.Id()), new_, false},
+      {EarlierTemporary(name + ".5", ended.Id()), new_, false},
+      {name + ".old.tmp", new_, false},  // not a temporary
+      {EarlierTemporary(name, ended.Id()) + ".kept", new_, false},
       // The files of a user that a save could have named so, but whose content no save has written.
       {Temporary(name, endedToo.Id()), notes, false},
-      {Temporary(name, 0), "", false},  // no process has these numbers
-      {Temporary(name, std::numeric_limits<std::uint32_t>::max()), notes, false},
-      {Temporary(name, 3999999), notes, false},
-      {name + ".0" + std::to_string(ended.Id()) + ".tmp", new_, false},  // no save spells a number so
+      {EarlierTemporary(name, endedToo.Id()), notes, false},
+      {EarlierTemporary(name, 0), "", false},  // no process has these numbers
+      {EarlierTemporary(name, std::numeric_limits<std::uint32_t>::max()), notes, false},
+      {EarlierTemporary(name, 3999999), notes, false},
+      // No save spells a number so.
+      {name + ".0" + std::to_string(ended.Id()) + ".tmp", new_, false},
+      {Replaced(Temporary(name, ended.Id()), "-", "-0"), "", false},
+      {Replaced(Temporary(name, ended.Id()), "-1", "-"), "", false},
+      {Replaced(Temporary(name, ended.Id()), "-", "."), "", false},
+      {Temporary(name, ended.Id(), 0), "", false},
+      {Temporary(name, ended.Id(), std::uint64_t{1} << 32), "", false},  // beyond the counts that a save gives
       // Numbers that no process can have, whatever the file holds.
+      {EarlierTemporary(name, std::uint64_t{1} << 32), new_, false},
+      {Temporary(name, 0), "", false},
       {Temporary(name, std::uint64_t{1} << 32), new_, false},
   };
 #ifndef _WIN32
   std::uint64_t largest = 0;
   std::ifstream("/proc/sys/kernel/pid_max") >> largest;  // the first number that the system does not give
+  if (largest != 0) cases.push_back({EarlierTemporary(name, largest), "", false});
   if (largest != 0) cases.push_back({Temporary(name, largest), "", false});
 #endif
   RestoreOldFile();
@@ -225,30 +257,167 @@ TEST_F(InterruptedSave, ASaveRemovesTheTemporariesOfItsFileThatNoRunningProcessO
   }
 }
 
+TEST_F(InterruptedSave, ALinkNamedLikeATemporaryStaysAndSoDoesWhatItPointsTo) {
+  if (InChildProcess()) std::_Exit(0);
+  ChildProcess ended;
+  ended.Wait();
+  const std::string name = Utf8(PathOf(path_).filename());
+  // Each file has one name, but for the hard links that the test makes.
+  const std::string drawing = Utf8(folder_ / "user.drawing"), empty = Utf8(folder_ / "empty"),
+                    nowhere = Utf8(folder_ / "gone"), linked = Utf8(folder_ / "linked.drawing"),
+                    linkedEmpty = Utf8(folder_ / "linked");
+  const struct {
+    std::string link;
+    std::string target;
+    bool symbolic;
+  } cases[] = {
+      {Temporary(name, ended.Id()), drawing, true},
+      {Temporary(name, ended.Id(), 2), empty, true},
+      {Temporary(name, ended.Id(), 3), nowhere, true},
+      {Temporary(name, CurrentProcessId(), 2), drawing, true},
+      {EarlierTemporary(name, ended.Id()), drawing, true},
+      // A save's temporary has one name: a file of two is a user's, whichever name it is found by.
+      {Temporary(name, ended.Id(), 4), linked, false},
+      {Temporary(name, CurrentProcessId(), 3), linkedEmpty, false},
+      {EarlierTemporary(name, CurrentProcessId()), linkedEmpty, false},
+  };
+  RestoreOldFile();
+  for (const std::string& file : {drawing, linked}) WriteFile(file, new_);
+  for (const std::string& file : {empty, linkedEmpty}) WriteFile(file, "");
+  int unmade = 0;
+  std::vector<std::string> links;
+  for (const auto& c : cases) {
+    const std::string link = Utf8(folder_ / PathOf(c.link));
+    if (c.symbolic ? MakeSymbolicLink(c.target, link) : (fs::create_hard_link(PathOf(c.target), PathOf(link)), true)) {
+      links.push_back(link);
+    } else {
+      ++unmade;
+    }
+  }
+  EXPECT_TRUE(SaveAndRead() == new_);
+  for (const std::string& link : links) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(link)))) << link;
+  }
+  for (const std::string& file : {drawing, linked}) EXPECT_TRUE(ReadFile(file) == new_) << file;
+  for (const std::string& file : {empty, linkedEmpty}) EXPECT_EQ(ReadFile(file), "") << file;
+  EXPECT_FALSE(fs::exists(PathOf(nowhere)));
+  EXPECT_EQ(CountFiles(), 5 + std::ssize(links));
+  if (unmade > 0) GTEST_SKIP() << "The system made no symbolic link, so " << unmade << " cases were not tried.";
+}
+
 TEST_F(InterruptedSave, WhatNoSaveLeftIsNeitherRemovedNorOverwritten) {
   if (InChildProcess()) std::_Exit(0);
   ChildProcess ended;
   ended.Wait();
   const std::string mine = Utf8(folder_ / PathOf(Temporary(Utf8(PathOf(path_).filename()), CurrentProcessId())));
-  // Would be the temporary of a file without name.
-  const std::string stranger = Utf8(folder_ / PathOf(Temporary("", ended.Id())));
+  // Would be the temporaries of a file without name, and of the names of folders.
+  std::vector<std::string> strangers;
+  for (const std::string name : {"", ".", ".."}) {
+    strangers.push_back(Utf8(folder_ / PathOf(Temporary(name, ended.Id()))));
+    strangers.push_back(Utf8(folder_ / PathOf(EarlierTemporary(name, ended.Id()))));
+  }
   RestoreOldFile();
   WriteFile(mine, "a user's notes");
-  WriteFile(stranger, new_);
+  for (const std::string& stranger : strangers) WriteFile(stranger, new_);
+  const std::string folder = Utf8(folder_);
   const struct {
     std::string path;
     const char* fault;
   } cases[] = {
       {path_, "File exists, for its temporary"},  // the name that this process would give its temporary is taken
-      {Utf8(folder_) + "/", "the path names no file"},
+      {"", "the path names no file"},
+      {folder + "/", "the path names no file"},
+      {folder + "/.", "the path names no file"},
+      {folder + "/..", "the path names no file"},
+      {folder + "/../" + Utf8(folder_.filename()) + "/.", "the path names no file"},
+#ifdef _WIN32
+      {folder + "\\", "the path names no file"},
+      {folder + "\\.", "the path names no file"},
+      {folder + "\\..", "the path names no file"},
+#endif
   };
   for (const auto& [path, fault] : cases) {
     EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path), E_FAIL) << path;
-    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(fault), IsOneLine())));
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(fault), IsOneLine()))) << path;
   }
   EXPECT_TRUE(Read() == old_);
   EXPECT_EQ(ReadFile(mine), "a user's notes");
-  EXPECT_TRUE(ReadFile(stranger) == new_);
+  for (const std::string& stranger : strangers) EXPECT_TRUE(ReadFile(stranger) == new_) << stranger;
+  EXPECT_EQ(CountFiles(), 2 + std::ssize(strangers));
+}
+
+TEST_F(InterruptedSave, WhatSavesOfEarlierBuildsLeftIsRemovedWhateverTheLengthOfTheName) {
+  if (InChildProcess()) std::_Exit(0);
+  ChildProcess ended;
+  ended.Wait();
+  // Earlier builds shortened names from 241 bytes on, as this one does from 230, in a folder of names up to 255.
+  for (const std::size_t length : {200, 229, 230, 240, 241, 248}) {
+    const std::string name(length, 'n');
+    path_ = Utf8(folder_ / PathOf(name));
+    RestoreOldFile();
+    const std::string shortened = name.substr(0, 231) + VYXFormatText("~%08x", Fnv1a(name));
+    const std::string earlier = EarlierTemporary(length <= 240 ? name : shortened, ended.Id());
+    WriteFile(Utf8(folder_ / PathOf(earlier)), new_.substr(0, 20));
+    EXPECT_TRUE(SaveAndRead() == new_) << length;
+    EXPECT_EQ(CountFiles(), 1) << length;
+  }
+}
+
+TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhole) {
+  // Each content begins as the sweep expects, so that either save's temporary would pass for a killed one's.
+  const std::string beginning = "<?xml";
+  const std::string contents[] = {beginning + std::string(1 << 18, 'a'), beginning + std::string(1 << 18, 'b')};
+  RunTrials(RunSize(300), [&](Random&) {
+    std::barrier start(2);
+    bool saved[2] = {};
+    std::string faults[2];
+    {
+      std::vector<std::jthread> threads;
+      for (const int i : {0, 1}) {
+        threads.emplace_back([&, i] {
+          start.arrive_and_wait();
+          saved[i] = VYXReplaceFile(
+              path_, beginning,
+              [&](const VYXSink& sink) {
+                constexpr std::size_t kPiece = 1 << 12;  // so that the two saves interleave
+                for (std::size_t at = 0; at < contents[i].size(); at += kPiece) {
+                  sink(std::string_view(contents[i]).substr(at, kPiece));
+                }
+              },
+              faults[i]);
+        });
+      }
+    }
+    EXPECT_TRUE(saved[0]) << faults[0];
+    EXPECT_TRUE(saved[1]) << faults[1];
+    const std::string content = Read();
+    EXPECT_TRUE(content == contents[0] || content == contents[1]) << "The file has " << content.size() << " bytes.";
+    EXPECT_EQ(CountFiles(), 1) << FindTemporary();
+  });
+}
+
+TEST_F(InterruptedSave, ASaveWhoseTemporaryIsTakenFromItFailsAndRemovesNothingThatIsNotItsOwn) {
+  // As a save of another machine that shares the folder could do, whose process has the same number: it takes the
+  // temporary for a killed save's, and writes its own under that name.
+  const std::string beginning = "<?xml";
+  const std::string other = beginning + " of another save";
+  const fs::path moved = folder_ / "moved";
+  RestoreOldFile();
+  std::string fault;
+  const bool saved = VYXReplaceFile(
+      path_, beginning,
+      [&](const VYXSink& sink) {
+        sink(beginning);
+        const std::string temporary = Utf8(folder_ / PathOf(FindTemporary()));
+        fs::rename(PathOf(temporary), moved);
+        WriteFile(temporary, other);
+        sink(" and more");
+      },
+      fault);
+  EXPECT_FALSE(saved);
+  EXPECT_THAT(fault, testing::HasSubstr("was removed or replaced while it was written"));
+  EXPECT_TRUE(Read() == old_);
+  EXPECT_EQ(ReadFile(Utf8(folder_ / PathOf(Temporary(Utf8(PathOf(path_).filename()), CurrentProcessId())))), other);
   EXPECT_EQ(CountFiles(), 3);
 }
 

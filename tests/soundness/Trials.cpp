@@ -37,13 +37,36 @@ void ReportAndDie(int signal) {
   std::raise(signal);
 }
 
+/// A crash too, even one that exhausts the stack, which is why the report runs on a stack of its own. A sanitizer
+/// reports a crash itself, and then aborts.
+void ReportCrashes() {
+#ifndef __SANITIZE_ADDRESS__
+  constexpr int kCrashes[] = {SIGSEGV, SIGFPE, SIGILL};
+#ifdef _WIN32
+  for (const int crash : kCrashes) std::signal(crash, ReportAndDie);
+#else
+  static std::vector<char> reportStack(1 << 16);
+  stack_t stack{};
+  stack.ss_sp = reportStack.data();
+  stack.ss_size = reportStack.size();
+  sigaltstack(&stack, nullptr);
+  struct sigaction action {};
+  action.sa_handler = ReportAndDie;
+  action.sa_flags = SA_ONSTACK;
+  for (const int crash : kCrashes) sigaction(crash, &action, nullptr);
+#endif
+#endif
+}
+
 }  // namespace
 
 int RunSize(int shortSize) { return Setting("VYX_SOUNDNESS_SIZE", shortSize); }
 
-void RunTrials(int count, const std::function<void(Random&)>& trial) {
+int FirstSeed() { return Setting("VYX_SOUNDNESS_SEED", 1); }
+
+void RunTrials(int first, int count, const std::function<void(Random&)>& trial) {
   std::signal(SIGABRT, ReportAndDie);
-  const int first = Setting("VYX_SOUNDNESS_SEED", 1);
+  ReportCrashes();
   for (int seed = first; seed < first + count && !testing::Test::HasFailure(); ++seed) {
     howToRepeat = VYXFormatText("Repeat this trial with VYX_SOUNDNESS_SEED=%d\n", seed);
     SCOPED_TRACE(howToRepeat);

@@ -11,7 +11,9 @@ struct NothingToChoose {};
 /// Choices that depend on the seed alone, whatever the standard library.
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  explicit Random(std::uint64_t seed) : engine_(seed), seed_(seed) {}
+
+  std::uint64_t Seed() const { return seed_; }
 
   /// From 0 to `count - 1`.
   std::size_t Below(std::size_t count) { return count != 0 ? engine_() % count : throw NothingToChoose(); }
@@ -28,11 +30,17 @@ class Random {
 
  private:
   std::mt19937_64 engine_;
+  std::uint64_t seed_;
 };
 
 /// How much a test is to do: VYX_SOUNDNESS_SIZE, or else the given size.
 int RunSize(int shortSize);
 
-/// Runs `count` trials, or until one fails. Their seeds count up from VYX_SOUNDNESS_SEED, or else from 1. A trial that
-/// fails, aborts or hangs is reported with its seed, which repeats it.
-void RunTrials(int count, const std::function<void(Random&)>& trial);
+/// The seed of the first trial: VYX_SOUNDNESS_SEED, or else 1.
+int FirstSeed();
+
+/// Runs the trials of `count` seeds that count up from `first`, or until one fails. A trial that fails, crashes or
+/// hangs is reported with its seed, which repeats it.
+void RunTrials(int first, int count, const std::function<void(Random&)>& trial);
+/// The same, from FirstSeed.
+inline void RunTrials(int count, const std::function<void(Random&)>& trial) { RunTrials(FirstSeed(), count, trial); }

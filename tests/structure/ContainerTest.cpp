@@ -44,6 +44,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> TypesOf(const VYXIContainer_var& container, const IID& iid) {
   std::vector<std::string> types;
@@ -280,12 +281,15 @@ TEST_F(Container, TakesTheUpgradeLibraryOnlyFromTheRootedFoldersOfTheSearchPath)
   EXPECT_TRUE(fs::equivalent(PathOf(VYXGetLibraryFolder(found)), PathOf(libraries)));
 }
 
-TEST_F(Container, OpeningEmptiesTheTemporaryContainerAndGivesASheetWithoutFormatTheDefault) {
+// What the temporary container held when an earlier release saved it is removed as the drawing opens; the stored
+// drawings of such a release show it.
+TEST_F(Container, TheTemporaryContainerIsSavedEmptyAndASheetWithoutFormatGetsTheDefault) {
   VYXIContainer_var temporary;
   VYXIDrwAccessContainer_var(container_)->GetTemporaryContainer(IID_VYXIContainer, temporary.Out());
   VYXIHuxParmFactory_var(temporary)->CreateReal("Leftover", 1);
   const VYXISpecObject_var sheet(sheet_);
   sheet->Remove(sheet->GetSpecObject(VYXKeySetDraftCatalog::GetKeySheetFormatSheet()));
+  EXPECT_THAT(VYXDocumentServices::Describe(document_), Not(HasSubstr("Leftover")));
 
   Reopen();
   VYXIDrwAccessContainer_var(container_)->GetTemporaryContainer(IID_VYXIContainer, temporary.Out());

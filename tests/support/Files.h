@@ -1,7 +1,11 @@
 #pragma once
 
+#include <VYXFormatText.h>
+#include <expat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -25,4 +29,12 @@ inline void WriteFile(const std::string& path, const std::string& content) {
 /// The text with the first occurrence of a part replaced; throws when there is none.
 inline std::string Replaced(std::string text, const std::string& part, const std::string& replacement) {
   return text.replace(text.find(part), part.size(), replacement);
+}
+
+/// The message of a conforming XML parser that refuses the content; empty when it is well-formed XML.
+inline std::string XmlFault(const std::string& content) {
+  const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
+  if (XML_Parse(parser.get(), content.data(), static_cast<int>(content.size()), XML_TRUE) == XML_STATUS_OK) return "";
+  return VYXFormatText("%s at byte %d", XML_ErrorString(XML_GetErrorCode(parser.get())),
+                       XML_GetCurrentByteIndex(parser.get()));
 }

@@ -228,6 +228,18 @@ void MakeSparseFile(const std::string& path, std::uint64_t size) {
 #endif
 }
 
+bool MakeSymbolicLink(const std::string& target, const std::string& link) {
+#ifdef _WIN32
+  const std::wstring made = Wide(link);
+  ::CreateSymbolicLinkW(made.c_str(), Wide(target).c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  // Whatever the call answered: Wine answers that it made a link and makes none.
+  const DWORD attributes = ::GetFileAttributesW(made.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+  return ::symlink(target.c_str(), link.c_str()) == 0;
+#endif
+}
+
 bool LimitMemory(std::size_t more) {
 #ifdef _WIN32
   PROCESS_MEMORY_COUNTERS_EX used{};

@@ -47,6 +47,10 @@ void SetHangAlarm(unsigned seconds, void (*ring)());
 /// it cannot.
 void MakeSparseFile(const std::string& path, std::uint64_t size);
 
+/// Makes a symbolic link to `target`, as the system's own tools make one; false where the system cannot make it, as
+/// Windows without the right to, or Wine, which pretends to.
+bool MakeSymbolicLink(const std::string& target, const std::string& link);
+
 /// Limits the memory of the current process, for good, to what it takes now and `more` bytes; false when the system
 /// does not hold it to that.
 bool LimitMemory(std::size_t more);

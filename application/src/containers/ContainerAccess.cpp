@@ -54,6 +54,14 @@ class ContainerAccess final : public VYXIDrwAccessContainer {
 VYX_CODE_EXTENSION(ContainerAccess, "VYXDrwCont", "VYX2DLCont", "VYXDrwMirrorCont");
 VYX_BIND_BOA(VYXIDrwAccessContainer, ContainerAccess);
 
+/// What the temporary container holds lasts for one session: the library removes what an earlier release saved of it.
+class TemporaryContent final : public VYXISessionContent {
+  VYX_CLASS(TemporaryContent, VYXISessionContent)
+};
+
+VYX_CODE_EXTENSION(TemporaryContent, "VYXGEO3D");
+VYX_BIND_BOA(VYXISessionContent, TemporaryContent);
+
 /// The drawing container of a 3D document is in use once it holds a drawing.
 class ContainerUse final : public VYXIDftHBQContainer {
   VYX_CLASS(ContainerUse, VYXIDftHBQContainer)

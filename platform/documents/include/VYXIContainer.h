@@ -52,6 +52,14 @@ class VYXIAscendant : public VYXBaseUnknown {
   virtual VYXBaseUnknown_var GetAscendant() const = 0;
 };
 
+VYX_DECLARE_INTERFACE(VYXISessionContent);
+
+/// Answered by a container whose content lasts for one session: a save writes the container, but none of its features
+/// and sub-containers, and saves a link to one of them as it saves a link to another document.
+class VYXISessionContent : public VYXBaseUnknown {
+  VYX_INTERFACE(VYXISessionContent)
+};
+
 struct VYXSpecContStream {
   /// The event that a container publishes before it is removed, or its document closed.
   static constexpr const char* EvtRemoveContainer = "EvtRemoveContainer";

@@ -72,9 +72,8 @@ VYXHandle<Container> Container::RestoreSubContainer(std::string_view type, std::
 VYXHandle<Container> Container::CreateSubContainer(std::string_view type, std::string_view superType,
                                                    const VYXUnicodeString& userId) {
   // What a file could not hold is not made.
-  if (Document::IsTypeOfAnotherKind(type, document_) || Document::IsTypeOfAnotherKind(superType, document_)) {
-    return nullptr;
-  }
+  if (!Document::TypeFault(type, document_).empty()) return nullptr;
+  if (!superType.empty() && !Document::TypeFault(superType, document_).empty()) return nullptr;
   int depth = 1;
   for (const Container* above = this; above->parent_ != nullptr; above = above->parent_) ++depth;
   if (depth > kMaximumDepth) return nullptr;

@@ -1,3 +1,4 @@
+#include <VYXFormatText.h>
 #include <VYXIDocEvents.h>
 #include <VYXInit.h>
 
@@ -32,6 +33,14 @@ Document* Document::From(const IUnknown* object) {
 bool Document::IsTypeOfAnotherKind(std::string_view type, const Document* document) {
   const bool ofFeatures = type == "VYXSpecObject" || Feature::FindStartUp(type) != nullptr;
   return ofFeatures || (document != nullptr ? document->IsAKindOf(type) : type == "VYXContainer");
+}
+
+std::string Document::TypeFault(std::string_view type, const Document* document) {
+  if (type.empty()) return "the type is empty";
+  const std::string quoted = '"' + VYXPrintable(type) + '"';
+  if (type.find('\0') != std::string_view::npos) return quoted + " holds a zero character";
+  if (IsTypeOfAnotherKind(type, document)) return quoted + " is the type of another kind of object";
+  return {};
 }
 
 Document::Document(std::string_view type)

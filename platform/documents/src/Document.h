@@ -13,6 +13,11 @@ class Document final : public VYXDocument {
   /// Whether a late type is that of another kind of object than a document, or, for a container of `document`, than a
   /// container: extensions are bound by the type's name, and would be those of the other kind.
   static bool IsTypeOfAnotherKind(std::string_view type, const Document* document = nullptr);
+  /// What keeps a text from being the late type of a document, or, for a container of `document`, of a container: it
+  /// is empty, holds a zero character (a type is known by its name as a C string, which would end there), or is the
+  /// type of another kind of object. Empty when nothing does. Those who make documents and containers, and the reader,
+  /// all hold to it.
+  static std::string TypeFault(std::string_view type, const Document* document = nullptr);
 
   explicit Document(std::string_view type);
   ~Document() override;

@@ -4,6 +4,12 @@
 
 #include <VYXISpecAttrKey.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -12,6 +18,35 @@ inline constexpr unsigned kFormatVersion = 1;
 
 /// How every file begins, whatever its version.
 inline constexpr std::string_view kFileBeginning = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<document format=\"";
+
+/// A NaN is written "nan" or "-nan" when it is the quiet NaN of that sign that those texts read back as, and otherwise
+/// with all its bits: "nan(0x", sixteen hexadecimal digits, ")".
+inline constexpr std::string_view kNaNWithBits = "nan(0x";
+inline constexpr std::uint64_t kQuietNaN = 0x7ff8'0000'0000'0000;
+inline constexpr std::uint64_t kSignBit = 0x8000'0000'0000'0000;
+inline constexpr int kNaNBitsDigits = 16;
+
+/// The text of a NaN that "nan" and "-nan" would not read back as; empty for any other number.
+inline std::string SpellNaNWithBits(double number) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  const auto bits = std::bit_cast<std::uint64_t>(number);
+  if (!std::isnan(number) || (bits | kSignBit) == (kQuietNaN | kSignBit)) return {};
+  std::string text(kNaNWithBits);
+  for (int digit = kNaNBitsDigits - 1; digit >= 0; --digit) text += kDigits[bits >> (4 * digit) & 0xF];
+  return text + ')';
+}
+
+/// The NaN that such a text gives, or nothing when the text is not one.
+inline std::optional<double> ReadNaNWithBits(std::string_view text) {
+  constexpr std::size_t kLength = kNaNWithBits.size() + kNaNBitsDigits + 1;
+  std::uint64_t bits = 0;
+  if (text.size() != kLength || !text.starts_with(kNaNWithBits) || !text.ends_with(')')) return std::nullopt;
+  const char* digits = text.data() + kNaNWithBits.size();
+  const auto [end, error] = std::from_chars(digits, digits + kNaNBitsDigits, bits, 16);
+  const double number = std::bit_cast<double>(bits);
+  if (error != std::errc() || end != digits + kNaNBitsDigits || SpellNaNWithBits(number) != text) return std::nullopt;
+  return number;
+}
 
 /// Bounds the nesting of containers, of components and of instances, all of which are walked recursively: a file,
 /// damaged or not, cannot then exhaust the stack of the process that opens it.

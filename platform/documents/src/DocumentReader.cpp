@@ -23,18 +23,29 @@ class Reader {
 
   VYXHandle<Document> Read() {
     CheckCharacterReferences();
+    // As a fragment, text beside the root element is a node of its own, and can be refused.
+    constexpr unsigned kParsing = pugi::parse_escapes | pugi::parse_fragment | pugi::parse_doctype;
     const pugi::xml_parse_result parsed =
-        xml_.load_buffer_inplace(content_.data(), content_.size(), pugi::parse_escapes, pugi::encoding_utf8);
+        xml_.load_buffer_inplace(content_.data(), content_.size(), kParsing, pugi::encoding_utf8);
     if (!parsed) throw FileFault(VYXFormatText("%s at byte %d", parsed.description(), parsed.offset));
 
-    const pugi::xml_node root = xml_.document_element();
-    if (!Is(root, "document") || root.next_sibling()) Fail(root, "not a document");
+    const pugi::xml_node root = xml_.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; });
+    if (!root) throw FileFault("No document element at byte 0");
+    for (const pugi::xml_node node : xml_.children()) {
+      if (node == root) continue;
+      Fail(node, node.type() == pugi::node_doctype  ? "a document type declaration"
+                 : node.type() == pugi::node_pcdata ? "text outside the document element"
+                                                    : "not a document");
+    }
+    if (!Is(root, "document")) Fail(root, "not a document");
+    CheckAttributes(root);
     const auto version = Parse<unsigned>(root, root.attribute("format").value());
     if (version != kFormatVersion) {
       Fail(root, VYXFormatText("format version %d, where this release reads version %d", version, kFormatVersion));
     }
-    const std::string type = HolderType(root, "type");
+    const std::string type = Text(root, "type");
     if (type.empty() || type == VYXDocument::kClipboardType) Fail(root, "no valid document type");
+    CheckType(root, type);
 
     document_ = VYXMake<Document>(type);
     document_->unjournaled = true;
@@ -43,10 +54,12 @@ class Reader {
     });
     ReadContent(root, *document_->Compound(), 0);
 
-    // Links may lead forward, so they wait until every feature is there.
+    // Links may lead forward, so they wait until every feature is there. Each feature takes its attributes as its
+    // own, as they were saved, before any is an instance; then each reference is plugged before its instances, so that
+    // the check of each plug meets only the features above it.
     SortMembers();
-    for (const Member& member : members_) ReadReference(member);
     for (const Member& member : members_) ReadAttributes(member);
+    for (Member* member : ReferencesFirst()) ReadReference(*member);
     for (const Member& member : members_) CheckDepth(member);
     return std::move(document_);
   }
@@ -56,6 +69,17 @@ class Reader {
     unsigned id;
     Feature* feature;  ///< Null for a container.
     pugi::xml_node node;
+    int depth = 0;                ///< In its chain of instances, once it is known.
+    Member* reference = nullptr;  ///< What its "of" names.
+  };
+
+  /// The XML attributes that the writer gives each element.
+  static constexpr struct ElementAttributes {
+    const char* element;
+    std::array<const char*, 4> attributes;
+  } kElementAttributes[] = {
+      {"document", {"format", "type"}},    {"flag", {"name"}},        {"container", {"id", "type", "super", "name"}},
+      {"f", {"id", "type", "name", "of"}}, {"a", {"n", "kind", "v"}},
   };
 
   [[noreturn]] static void Fail(pugi::xml_node node, const std::string& fault) {
@@ -101,8 +125,16 @@ class Reader {
     return number;
   }
 
-  /// A text as the writer escapes it: a backslash is doubled, and the zero character is "\0". One pass, which copies
-  /// what lies between escapes, and the backslashes of a run, a block at a time.
+  /// A NaN other than "nan" and "-nan" is read with all its bits, and only in the form that the writer gives it.
+  static double ParseDouble(pugi::xml_node node, std::string_view text) {
+    if (text.find("nan(") == std::string_view::npos) return Parse<double>(node, text);
+    if (const std::optional<double> nan = ReadNaNWithBits(text)) return *nan;
+    Fail(node, VYXFormatText("%s is not a valid number", Quote(text)));
+  }
+
+  /// A text as the writer escapes it: a backslash is doubled, the zero character is "\0", and "\x" and two hexadecimal
+  /// digits stand for a byte that XML cannot carry. One pass, which copies what lies between escapes, and the
+  /// backslashes of a run, a block at a time.
   static std::string Text(pugi::xml_node node, const char* attribute) {
     const std::string_view escaped = node.attribute(attribute).value();
     std::string text(escaped.size(), '\0');
@@ -114,14 +146,27 @@ class Reader {
       const std::size_t count = in - run;
       out = std::fill_n(out, count / 2, '\\');
       if (count % 2 == 0) continue;
-      if (in == end || *in != '0') {
-        Fail(node, VYXFormatText("%s holds a backslash that is not followed by another or by 0", Quote(escaped)));
+      if (in != end && *in == '0') {
+        *out++ = '\0';
+        ++in;
+      } else if (const int byte = end - in >= 3 && *in == 'x' ? HexadecimalByte(in + 1) : -1; byte >= 0) {
+        *out++ = static_cast<char>(byte);
+        in += 3;
+      } else {
+        Fail(node, VYXFormatText("%s holds a backslash that is not followed by another, by 0 or by x and two "
+                                 "hexadecimal digits",
+                                 Quote(escaped)));
       }
-      *out++ = '\0';
-      ++in;
     }
     text.resize(out - text.data());
     return text;
+  }
+
+  /// The byte that two hexadecimal digits give, or -1.
+  static int HexadecimalByte(const char* digits) {
+    const int high = DigitValue(digits[0], true);
+    const int low = DigitValue(digits[1], true);
+    return high >= 0 && low >= 0 ? high * 16 + low : -1;
   }
 
   /// Where the run of backslashes that starts there ends, read eight bytes at a time.
@@ -134,13 +179,28 @@ class Reader {
     return std::find_if(in, end, [](char c) { return c != '\\'; });
   }
 
-  /// The late type of a document or a container. Extensions are bound by name, and those of one kind of object must
-  /// not be given another.
-  std::string HolderType(pugi::xml_node node, const char* attribute) const {
-    const std::string type = Text(node, attribute);
-    if (Document::IsTypeOfAnotherKind(type, document_)) {
-      Fail(node, VYXFormatText("%s is the type of another kind of object", Quote(type)));
+  /// Each XML attribute of an element is one that the writer gives it, and comes once.
+  static void CheckAttributes(pugi::xml_node node) {
+    const auto* known = std::ranges::find_if(kElementAttributes, [&](const auto& e) { return Is(node, e.element); });
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+      const auto named = [&](const char* name) { return name != nullptr && std::strcmp(name, attribute.name()) == 0; };
+      if (known == std::end(kElementAttributes) || std::ranges::none_of(known->attributes, named)) {
+        Fail(node, VYXFormatText("unknown XML attribute %s", Quote(attribute.name())));
+      }
+      for (pugi::xml_attribute next = attribute.next_attribute(); next; next = next.next_attribute()) {
+        if (named(next.name())) Fail(node, VYXFormatText("the XML attribute %s is given twice", Quote(next.name())));
+      }
     }
+  }
+
+  /// The late type of a document or a container, by the rule that those who create them follow.
+  void CheckType(pugi::xml_node node, std::string_view type) const {
+    if (const std::string fault = Document::TypeFault(type, document_); !fault.empty()) Fail(node, fault);
+  }
+
+  std::string HolderType(pugi::xml_node node, const char* attribute) const {
+    std::string type = Text(node, attribute);
+    if (!type.empty()) CheckType(node, type);
     return type;
   }
 
@@ -156,6 +216,7 @@ class Reader {
     unsigned lastFeature = 0;
     unsigned lastContainer = 0;
     for (const pugi::xml_node node : parent.children()) {
+      CheckAttributes(node);
       if (Is(node, "f")) {
         const char* type = node.attribute("type").value();
         Feature* startUp = Feature::FindStartUp(type);
@@ -183,7 +244,8 @@ class Reader {
     if (twice != members_.end()) Fail(twice[1].node, VYXFormatText("identifier %d is used twice", twice->id));
   }
 
-  Feature& Resolve(pugi::xml_node node, std::string_view text) const {
+  /// The member that a link names, which must be a feature.
+  std::size_t Resolve(pugi::xml_node node, std::string_view text) const {
     const auto id = Parse<unsigned>(node, text);
     // Identifiers are distinct and start at 1, and in most files none is missing.
     const auto end = members_.begin() + std::min<std::size_t>(id, members_.size());
@@ -193,30 +255,74 @@ class Reader {
     if (found == end || found->id != id || found->feature == nullptr) {
       Fail(node, VYXFormatText("dangling link to feature %d", id));
     }
-    return *found->feature;
+    return found - members_.begin();
   }
 
-  void ReadReference(const Member& member) const {
-    const pugi::xml_attribute reference = member.node.attribute("of");
-    if (member.feature == nullptr || !reference) return;
-    if (FAILED(member.feature->SetReference(Resolve(member.node, reference.value())))) {
+  Feature* ResolveFeature(pugi::xml_node node, std::string_view text) const {
+    return members_[Resolve(node, text)].feature;
+  }
+
+  /// The features that are instances of others, each after its reference. A chain of instances that loops, or is
+  /// longer than kMaximumDepth, is refused before anything is plugged.
+  std::vector<Member*> ReferencesFirst() {
+    constexpr int kOnTheChain = -1;
+    std::vector<Member*> instances;
+    std::vector<Member*> chain;  // Up from one feature to the first whose depth is known.
+    for (Member& member : members_) {
+      Member* link = &member;
+      while (link->depth == 0) {
+        const pugi::xml_attribute of = link->node.attribute("of");
+        if (link->feature == nullptr || !of) {
+          link->depth = 1;
+          break;
+        }
+        link->depth = kOnTheChain;
+        link->reference = &members_[Resolve(link->node, of.value())];
+        chain.push_back(link);
+        link = link->reference;
+      }
+      if (link->depth == kOnTheChain) Fail(link->node, "an instance of itself (a cyclic link)");
+      for (Member* instance : chain | std::views::reverse) {
+        instance->depth = instance->reference->depth + 1;
+        if (instance->depth > kMaximumDepth) Fail(instance->node, "features are nested too deeply");
+        instances.push_back(instance);
+      }
+      chain.clear();
+    }
+    std::ranges::stable_sort(instances, {}, &Member::depth);
+    return instances;
+  }
+
+  static void ReadReference(const Member& member) {
+    Feature& reference = *member.reference->feature;
+    if (const VYXAttrKey clash = member.feature->FindKindClash(reference)) {
+      Fail(member.node, VYXFormatText("the attribute %s is declared with two kinds, here and in the reference",
+                                      Quote(clash->GetName().Utf8())));
+    }
+    if (FAILED(member.feature->SetReference(reference))) {
       Fail(member.node, "an instance of itself (a cyclic link) or of a feature of another type");
     }
-    CheckDepth(member);
   }
 
   void ReadAttributes(const Member& member) const {
     if (member.feature == nullptr) return;
+    Feature& feature = *member.feature;
     for (const pugi::xml_node node : member.node.children()) {
       if (!Is(node, "a")) Fail(node, "unexpected content");
-      const VYXAttrKey key = ReadKey(node, *member.feature);
+      CheckAttributes(node);
+      const VYXAttrKey key = ReadKey(node, feature);
       const pugi::xml_attribute value = node.attribute("v");
+      const std::string& name = key->GetName().Utf8();
       // Only an attribute that the feature added, whose kind the file gives, is written without a value.
-      if (!value && !node.attribute("kind"))
-        Fail(node, VYXFormatText("the attribute %s has no value", Quote(key->GetName().Utf8())));
-      if (FAILED(member.feature->Assign(key, value ? ReadValue(node, key, value) : Value()))) {
-        Fail(node, key->HoldsComponents() ? "a component has two fathers, or holds its own (a cyclic link)"
-                                          : "an attribute is declared with two kinds");
+      if (!value && !node.attribute("kind")) Fail(node, VYXFormatText("the attribute %s has no value", Quote(name)));
+      if (const VYXAttrKey known = feature.GetAttrKey(name); known != nullptr && known != key) {
+        Fail(node, VYXFormatText("the attribute %s is declared with two kinds", Quote(name)));
+      }
+      if (feature.FindOwnAttribute(key) != nullptr) {
+        Fail(node, VYXFormatText("the attribute %s is given twice", Quote(name)));
+      }
+      if (FAILED(feature.Assign(key, value ? ReadValue(node, key, value) : Value()))) {
+        Fail(node, "a component has two fathers, or holds its own (a cyclic link)");
       }
     }
   }
@@ -243,14 +349,14 @@ class Reader {
       case VYXAttrKind::Integer:
         return Parse<int>(node, text);
       case VYXAttrKind::Double:
-        return Parse<double>(node, text);
+        return ParseDouble(node, text);
       case VYXAttrKind::String:
         return VYXUnicodeString(Text(node, "v"));
       case VYXAttrKind::List:
-        if (key->HoldsFeatures()) return ReadList(text, [&](std::string_view id) { return &Resolve(node, id); });
-        return ReadList(text, [&](std::string_view number) { return Parse<double>(node, number); });
+        if (key->HoldsFeatures()) return ReadList(text, [&](std::string_view id) { return ResolveFeature(node, id); });
+        return ReadList(text, [&](std::string_view number) { return ParseDouble(node, number); });
       default:
-        return text.empty() ? nullptr : &Resolve(node, text);
+        return text.empty() ? nullptr : ResolveFeature(node, text);
     }
   }
 
@@ -261,10 +367,11 @@ class Reader {
     return items;
   }
 
+  /// Of the chain of components; that of instances is known from ReferencesFirst.
   static void CheckDepth(const Member& member) {
     if (member.feature == nullptr) return;
-    for (const auto above : {&Feature::Father, &Feature::Reference}) {
-      if (ChainLength(*member.feature, above) > kMaximumDepth) Fail(member.node, "features are nested too deeply");
+    if (ChainLength(*member.feature, &Feature::Father) > kMaximumDepth) {
+      Fail(member.node, "features are nested too deeply");
     }
   }
 

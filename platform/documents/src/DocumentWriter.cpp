@@ -1,5 +1,8 @@
+#include <VYXFormatText.h>
+
 #include <charconv>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 #include "documents/src/DocumentFile.h"
 #include "documents/src/DocumentFormat.h"
@@ -13,15 +16,23 @@ namespace {
 /// in memory, neither as a tree nor as a text.
 class Writer final : pugi::xml_writer {
  public:
-  Writer(const Document& document, const VYXSink& sink, const FeaturesByContainer& listed)
-      : document_(document), sink_(sink), listed_(listed) {}
+  Writer(const Document& document, const VYXSink& sink, const FeaturesByContainer& features)
+      : document_(document), sink_(sink), listed_(features) {
+    // Each container comes after the one that holds it.
+    for (const VYXIContainer_var& listed : document.ListContainers()) {
+      const Container* container = Container::From(listed);
+      if (VYXISessionContent_var(listed) || IsOfSession(container->Parent())) sessionContainers_.push_back(container);
+    }
+  }
 
   void Write(const VYXListValVYXUnicodeString& flags) && {
-    output_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    pugi::xml_node root = batch_.append_child("document");
-    root.append_attribute("format") = kFormatVersion;
-    SetText(root, "type", document_.IsA());
+    output_ = kFileBeginning;
+    output_ += std::to_string(kFormatVersion) + '"';
+    // The beginning opens the root element already: of its printed start tag, only what follows the name is kept.
+    const std::size_t startTag = output_.size();
+    SetText(batch_.append_child("document"), "type", document_.IsA());
     PrintStartTag();
+    output_.erase(startTag, std::string_view("<document").size());
     for (const VYXUnicodeString& flag : flags) SetText(batch_.append_child("flag"), "name", flag.Utf8());
     WriteContent(*document_.Compound());
     sink_(output_ += "</document>\n");
@@ -49,6 +60,7 @@ class Writer final : pugi::xml_writer {
   }
 
   void WriteContent(const Container& container) {
+    if (IsOfSession(&container)) return;
     const auto listed = listed_.find(&container);
     const std::vector<Feature*> unlisted = listed == listed_.end() ? container.AllFeatures() : std::vector<Feature*>();
     int batched = 0;
@@ -77,12 +89,29 @@ class Writer final : pugi::xml_writer {
     if (!feature.GivenName().IsEmpty()) SetText(node, "name", feature.GivenName().Utf8());
 
     const Feature& reference = *feature.Reference();
-    if (IsHere(reference)) node.append_attribute("of") = reference.Serial();
-    const auto inherited = IsHere(reference) ? std::vector<Attribute>() : feature.InheritedAttributes();
-    for (const Attribute& attribute : feature.OwnAttributes()) {
-      if (std::ranges::count(inherited, attribute.key, &Attribute::key) == 0) WriteAttribute(node, feature, attribute);
+    if (reference.IsStartUp() || IsHere(reference)) {
+      if (!reference.IsStartUp()) node.append_attribute("of") = reference.Serial();
+      for (const Attribute& attribute : feature.OwnAttributes()) WriteAttribute(node, feature, attribute);
+      return;
     }
-    for (const Attribute& attribute : inherited) WriteAttribute(node, feature, attribute);
+    // Saved as an instance of its start-up, it keeps what it reads through. What the start-up declares may come in
+    // any order; the others come in the order in which the feature lists them, as the opened feature lists them then.
+    const auto declared = [&](VYXAttrKey key) { return feature.StartUp().HasAttribute(key); };
+    const std::vector<Attribute> inherited = feature.InheritedAttributes();
+    std::unordered_map<VYXAttrKey, const Attribute*> inheritedByKey;
+    for (const Attribute& attribute : inherited) inheritedByKey.emplace(attribute.key, &attribute);
+    for (const Attribute& attribute : feature.OwnAttributes()) {
+      if (declared(attribute.key) && !inheritedByKey.contains(attribute.key)) WriteAttribute(node, feature, attribute);
+    }
+    for (const Attribute& attribute : inherited) {
+      if (declared(attribute.key)) WriteAttribute(node, feature, attribute);
+    }
+    for (const VYXAttrKey key : feature.ListAttrKeys()) {
+      if (declared(key)) continue;
+      const auto found = inheritedByKey.find(key);
+      const Attribute* attribute = found != inheritedByKey.end() ? found->second : feature.FindOwnAttribute(key);
+      if (attribute != nullptr) WriteAttribute(node, feature, *attribute);
+    }
   }
 
   void WriteAttribute(pugi::xml_node parent, const Feature& feature, const Attribute& attribute) {
@@ -105,7 +134,15 @@ class Writer final : pugi::xml_writer {
     SetText(node, "v", text_);
   }
 
-  bool IsHere(const Feature& feature) const { return feature.GetDocument() == &document_; }
+  /// Whether the feature is saved with the document.
+  bool IsHere(const Feature& feature) const {
+    return feature.GetDocument() == &document_ && (sessionContainers_.empty() || !IsOfSession(feature.GetContainer()));
+  }
+
+  /// Whether what the container holds lasts for the session alone. Such containers are few.
+  bool IsOfSession(const Container* container) const {
+    return std::ranges::find(sessionContainers_, container) != sessionContainers_.end();
+  }
 
   void Spell(std::monostate) {}
   void Spell(bool value) { text_ += value ? '1' : '0'; }
@@ -117,28 +154,59 @@ class Writer final : pugi::xml_writer {
   void Spell(const std::vector<Item>& items) {
     for (const Item& item : items) Spell(item);
   }
-  /// The shortest text that reads back as exactly that number.
+  /// The shortest text that reads back as exactly that number; a NaN keeps its bits.
   template <class Number>
   requires std::is_arithmetic_v<Number>
   void Spell(Number number) {
     std::array<char, 32> digits;
     if (!text_.empty()) text_ += ' ';
+    if constexpr (std::is_floating_point_v<Number>) {
+      if (const std::string nan = SpellNaNWithBits(number); !nan.empty()) {
+        text_ += nan;
+        return;
+      }
+    }
     text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
   }
 
-  /// XML cannot carry a zero character: it is written "\0", and so a backslash is doubled.
+  /// A file is well-formed XML 1.0 in UTF-8, which cannot carry every text: a zero character is written "\0", and
+  /// each byte of what is not a character of XML (the other control characters but tab, line feed and carriage return,
+  /// U+FFFE, U+FFFF, and what is not well-formed UTF-8) is written "\x" and two hexadecimal digits. So a backslash is
+  /// doubled.
   static void SetText(pugi::xml_node node, const char* name, std::string_view text) {
     std::string escaped;
-    if (std::ranges::any_of(text, [](char c) { return c == '\\' || c == '\0'; })) {
-      for (const char c : text) escaped += c == '\\' ? "\\\\" : c == '\0' ? "\\0" : std::string(1, c);
+    if (std::ranges::any_of(text, [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c < 0; })) {
+      for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t size = std::max<std::size_t>(VYXUtf8CharacterSize(rest), 1);
+        const std::string_view character = rest.substr(0, size);
+        rest.remove_prefix(size);
+        if (character == "\\") {
+          escaped += "\\\\";
+        } else if (character.front() == '\0') {
+          escaped += "\\0";
+        } else if (IsXmlCharacter(character)) {
+          escaped += character;
+        } else {
+          for (const char byte : character) escaped += VYXFormatText("\\x%02x", static_cast<unsigned char>(byte));
+        }
+      }
       text = escaped;
     }
     node.append_attribute(name).set_value(text.empty() ? "" : text.data(), text.size());
   }
 
+  /// Whether XML 1.0 has that character, which is one byte that is not part of a well-formed UTF-8 character, or one.
+  static bool IsXmlCharacter(std::string_view character) {
+    constexpr std::string_view kNonCharacters[] = {"\xEF\xBF\xBE", "\xEF\xBF\xBF"};  // U+FFFE and U+FFFF
+    const auto lead = static_cast<unsigned char>(character.front());
+    if (character.size() == 1) return lead >= 0x20 ? lead < 0x80 : lead == '\t' || lead == '\n' || lead == '\r';
+    return VYXUtf8CharacterSize(character) == character.size() && std::ranges::count(kNonCharacters, character) == 0;
+  }
+
   const Document& document_;
   const VYXSink& sink_;
   const FeaturesByContainer& listed_;
+  std::vector<const Container*> sessionContainers_;  ///< With all that lie in them.
   pugi::xml_document batch_;
   std::string output_;
   std::string text_;

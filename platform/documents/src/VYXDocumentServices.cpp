@@ -44,7 +44,7 @@ VYXListValVYXUnicodeString CollectFlags(const VYXDocument& document) {
 
 VYXDocument_var VYXDocumentServices::New(std::string_view type) {
   VYXSession* session = VYXSession::GetPtrSession();
-  if (session == nullptr || type.empty() || Document::IsTypeOfAnotherKind(type)) return nullptr;
+  if (session == nullptr || !Document::TypeFault(type).empty()) return nullptr;
   const VYXDocument_var document = VYXMake<Document>(type);
   session->documents_.Append(document);
   return document;
@@ -81,7 +81,6 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
 
 HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::string& path) {
   if (!document || document->IsNull()) return Refuse("save", path, "the document is not open");
-  if (std::string fault; !VYXCheckFilePath(path, fault)) return Refuse("save", path, fault);
   if (!RunExits(*document, &VYXIDocPersistencyExits::ExecuteBeforeSave)) {
     return Refuse("save", path, "a container refused");
   }

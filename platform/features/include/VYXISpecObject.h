@@ -27,7 +27,8 @@ class VYXISpecObject : public VYXISpecAttrAccess {
   /// the components in the lists that the start-up names for that.
   virtual VYXISpecObject_var Instantiate(const VYXIContainer_var& container, const VYXUnicodeString& name = {}) = 0;
 
-  /// Adds an attribute without value and gives its key; null when the feature has one of that name or is deleted.
+  /// Adds an attribute without value and gives its key; null when the feature has one of that name or is deleted, or
+  /// when one of its instances, in any document, added one of that name and another kind.
   virtual VYXAttrKey AddAttribute(std::string_view name, VYXAttrKind kind,
                                   VYXAttrKind itemKind = VYXAttrKind::None) = 0;
   /// The attribute of that name, which is added first when it is missing.

@@ -8,7 +8,8 @@ class VYX_EXPORT VYXSpecObjServices {
   /// The direct instances of a feature, oldest first. A start-up lists none.
   static VYXListValVYXISpecObject_var ListInstances(const VYXISpecObject_var& feature);
   /// Makes the feature an instance of another of the same start-up, or of that start-up. It keeps its own values and
-  /// reads the others through from then on. E_FAIL for another type, or when the feature would be its own reference.
+  /// reads the others through from then on. E_FAIL for another type, when the feature would be its own reference, or
+  /// when it or one of its instances has an attribute that the reference's chain names with another kind.
   static HRESULT PlugInstanceToReference(const VYXISpecObject_var& instance, const VYXISpecObject_var& reference);
   /// The same, but the feature keeps the values that it read through its former reference.
   static HRESULT ChangeReference(const VYXISpecObject_var& instance, const VYXISpecObject_var& reference);

@@ -42,6 +42,7 @@ struct Feature::Catalogs {
       if (attribute == nullptr) attribute = &startUp->attributes_.emplace_back(key);
       std::visit([&](const auto& value) { attribute->value = value; }, initial);
     }
+    startUp->Reindex();
     entry.startUp = startUp;
     built.push_back(&entry);
   }

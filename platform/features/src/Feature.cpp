@@ -2,9 +2,27 @@
 
 #include <VYXSpecObjectExt.h>
 
+#include "features/src/AttributeIndex.h"
 #include "features/src/FeatureChanges.h"
 
 namespace platform {
+
+namespace {
+
+/// A feature that an instance is being made of, in the chain of those whose instances led to it.
+struct Instantiation {
+  const Feature* reference;
+  const Instantiation* outer;
+};
+const Instantiation* innermost = nullptr;
+
+bool IsBeingInstantiated(const Feature& feature) {
+  const Instantiation* instantiation = innermost;
+  while (instantiation != nullptr && instantiation->reference != &feature) instantiation = instantiation->outer;
+  return instantiation != nullptr;
+}
+
+}  // namespace
 
 Feature::Feature(const VYXMetaClass& type, Feature* reference)
     : type_(&type), startUp_(reference != nullptr ? reference->startUp_ : this), reference_(nullptr) {
@@ -32,8 +50,13 @@ FeaturePtr Feature::Create(Feature& reference, Container& container, const VYXUn
 }
 
 VYXISpecObject_var Feature::Instantiate(const VYXIContainer_var& container, const VYXUnicodeString& name) {
+  // A component that is an instance of a feature whose instance is being made, such as one of its own father, would
+  // have instances made of it without end: the instance of the outer one goes without it.
   Container* target = Container::From(container);
-  const FeaturePtr instance = target != nullptr ? Create(*this, *target, name) : nullptr;
+  if (target == nullptr || IsBeingInstantiated(*this)) return nullptr;
+  const Instantiation instantiation{this, innermost};
+  const VYXScopedValue scope(innermost, &instantiation);
+  const FeaturePtr instance = Create(*this, *target, name);
   if (instance && !IsStartUp()) instance->InstantiateComponents();
   return instance;
 }
@@ -68,6 +91,14 @@ void Feature::LeaveReference() {
   instances.pop_back();
 }
 
+Features Feature::InstancesBelow() const {
+  Features below = instances_ ? *instances_ : Features();
+  for (std::size_t next = 0; next < below.size(); ++next) {
+    if (const auto& theirs = below[next]->instances_) below.insert(below.end(), theirs->begin(), theirs->end());
+  }
+  return below;
+}
+
 std::vector<FeaturePtr> Feature::Instances() const {
   if (!instances_) return {};
   Features sorted = *instances_;
@@ -81,6 +112,7 @@ HRESULT Feature::SetReference(Feature& reference) {
     if (above == this) return E_FAIL;
   }
   if (&reference == reference_) return S_OK;
+  if (FindKindClash(reference) != nullptr) return E_FAIL;
 
   Apply(ReferenceChange(*this, reference));
   return S_OK;
@@ -89,8 +121,15 @@ HRESULT Feature::SetReference(Feature& reference) {
 std::vector<Attribute> Feature::InheritedAttributes() const {
   std::vector<Attribute> inherited;
   for (const Feature* above = reference_; above != nullptr && !above->IsStartUp(); above = above->reference_) {
+    // What a nearer reference has is taken from there.
+    const auto nearer = [&](VYXAttrKey key) {
+      for (const Feature* level = reference_; level != above; level = level->reference_) {
+        if (level->FindOwn(key) != nullptr) return true;
+      }
+      return false;
+    };
     for (const auto& [key, value] : above->attributes_) {
-      if (IsLocallyValuated(key) || std::ranges::count(inherited, key, &Attribute::key) != 0) continue;
+      if (IsLocallyValuated(key) || nearer(key)) continue;
       inherited.push_back({key, key->HoldsComponents() ? Value() : *Find(key)});
     }
   }

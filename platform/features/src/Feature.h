@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Feature final : public VYXISpecObject {
   /// Empty for a feature that was given no name.
   const VYXUnicodeString& GivenName() const { return name_; }
   std::span<const Attribute> OwnAttributes() const { return attributes_; }
+  /// The attribute as its own, valued or not; null when it is not one of its own.
+  const Attribute* FindOwnAttribute(VYXAttrKey key) const { return FindOwn(key); }
   /// What reading the attribute gives, through the references; null when the feature does not have it.
   const Value* Find(VYXAttrKey key) const;
   /// What it reads through from references other than its start-up. Of components, only the attribute is given.
@@ -68,6 +71,10 @@ class Feature final : public VYXISpecObject {
   std::span<const char* const> InstantiatedLists() const;
   /// What is wrong with its values by the rule of its type, or null.
   const char* Fault() const;
+  /// An attribute of its own, or of one of its instances, whose name the reference, or one above it, gives to an
+  /// attribute of another kind; null when there is none. Plugged to that reference, a feature would have two
+  /// attributes of one name.
+  VYXAttrKey FindKindClash(const Feature& reference) const;
 
   /// Who holds a link to the feature, and in which attribute.
   struct Pointer {
@@ -144,6 +151,9 @@ class Feature final : public VYXISpecObject {
   class ReferenceChange;
   class LifeChange;
 
+  /// Where the own attributes lie, for a feature that has many.
+  class AttributeIndex;
+
   Feature(const VYXMetaClass& type, Feature* reference);
 
   template <class T>
@@ -154,7 +164,17 @@ class Feature final : public VYXISpecObject {
   HRESULT Write(VYXAttrKey key, VYXAttrKind kind, Value value);
 
   Attribute* FindOwn(VYXAttrKey key);
+  /// Its own attribute of that name, of whatever kind; null when it has none.
+  VYXAttrKey FindOwnNamed(std::string_view name) const;
+  /// Its instances, theirs and so on, in any document.
+  Features InstancesBelow() const;
   const Attribute* FindOwn(VYXAttrKey key) const { return const_cast<Feature*>(this)->FindOwn(key); }
+  /// Apart from FindOwn, which stays small enough to be inlined where features are read.
+  Attribute* FindIndexed(VYXAttrKey key);
+  // What changes the own attributes goes through these, or calls Reindex when it is done, so that the index is right.
+  void InsertOwn(std::size_t position, VYXAttrKey key, Value&& value);
+  void EraseOwn(std::size_t position);
+  void Reindex();
   std::span<Feature* const> Held(VYXAttrKey key) const;
   bool CanWrite(VYXAttrKey key) const;
   bool CanHold(VYXAttrKey key, const Feature* feature) const;
@@ -182,6 +202,7 @@ class Feature final : public VYXISpecObject {
   bool erasing_ = false;
   VYXUnicodeString name_;
   std::vector<Attribute> attributes_;
+  std::unique_ptr<AttributeIndex> index_;  ///< Only while there are many attributes.
   std::vector<Pointer> pointers_;
   std::unique_ptr<Features> instances_;
 };

@@ -1,5 +1,6 @@
 // The attributes of a feature.
 
+#include "features/src/AttributeIndex.h"
 #include "features/src/FeatureChanges.h"
 
 namespace platform {
@@ -37,10 +38,35 @@ std::span<Feature* const> FeaturesOf(const Value& value) {
 }
 
 Attribute* Feature::FindOwn(VYXAttrKey key) {
+  if (index_) return FindIndexed(key);
   for (Attribute& attribute : attributes_) {
     if (attribute.key == key) return &attribute;
   }
   return nullptr;
+}
+
+Attribute* Feature::FindIndexed(VYXAttrKey key) {
+  const std::optional<std::size_t> position = index_->Find(attributes_, key);
+  return position ? &attributes_[*position] : nullptr;
+}
+
+void Feature::InsertOwn(std::size_t position, VYXAttrKey key, Value&& value) {
+  position = std::min(position, attributes_.size());
+  attributes_.emplace(attributes_.begin() + position, key, std::move(value));
+  if (attributes_.size() <= AttributeIndex::kMostUnindexed) return;
+  // One that comes last moves no other.
+  if (!index_ || position + 1 != attributes_.size() || !index_->AddLast(attributes_)) Reindex();
+}
+
+void Feature::EraseOwn(std::size_t position) {
+  const bool kept = index_ && position + 1 == attributes_.size() && index_->RemoveLast(attributes_);
+  attributes_.erase(attributes_.begin() + position);
+  if (!kept) Reindex();
+}
+
+void Feature::Reindex() {
+  const bool many = attributes_.size() > AttributeIndex::kMostUnindexed;
+  index_ = many ? std::make_unique<AttributeIndex>(attributes_) : nullptr;
 }
 
 const Value* Feature::Find(VYXAttrKey key) const {
@@ -60,11 +86,50 @@ std::span<Feature* const> Feature::Held(VYXAttrKey key) const {
   return value != nullptr ? FeaturesOf(*value) : std::span<Feature* const>();
 }
 
+VYXAttrKey Feature::FindOwnNamed(std::string_view name) const {
+  if (index_) {
+    const std::optional<std::size_t> position = index_->Find(attributes_, name);
+    return position ? attributes_[*position].key : nullptr;
+  }
+  for (const Attribute& attribute : attributes_) {
+    if (attribute.key->GetName().Utf8() == name) return attribute.key;
+  }
+  return nullptr;
+}
+
 VYXAttrKey Feature::GetAttrKey(std::string_view name) const {
   for (const Feature* level = this; level != nullptr && !IsNull(); level = level->reference_) {
-    for (const Attribute& attribute : level->attributes_) {
-      if (attribute.key->GetName().Utf8() == name) return attribute.key;
+    if (const VYXAttrKey key = level->FindOwnNamed(name)) return key;
+  }
+  return nullptr;
+}
+
+VYXAttrKey Feature::FindKindClash(const Feature& reference) const {
+  std::size_t depth = 0, above = 0;
+  for (const Feature* level = &reference; level != nullptr; level = level->reference_) {
+    ++depth;
+    above += level->attributes_.size();
+  }
+  // Either side is looked up in the other, and the one that costs less is walked: a file may give one feature many.
+  const auto clashes = [&](const Feature& feature) -> VYXAttrKey {
+    if (feature.attributes_.size() * depth <= above) {
+      for (const Attribute& attribute : feature.attributes_) {
+        const VYXAttrKey key = reference.GetAttrKey(attribute.key->GetName().Utf8());
+        if (key != nullptr && key != attribute.key) return attribute.key;
+      }
+      return nullptr;
     }
+    for (const Feature* level = &reference; level != nullptr; level = level->reference_) {
+      for (const Attribute& attribute : level->attributes_) {
+        const VYXAttrKey own = feature.FindOwnNamed(attribute.key->GetName().Utf8());
+        if (own != nullptr && own != attribute.key) return own;
+      }
+    }
+    return nullptr;
+  };
+  if (const VYXAttrKey key = clashes(*this)) return key;
+  for (const Feature* instance : InstancesBelow()) {
+    if (const VYXAttrKey key = clashes(*instance)) return key;
   }
   return nullptr;
 }
@@ -72,7 +137,8 @@ VYXAttrKey Feature::GetAttrKey(std::string_view name) const {
 VYXList<VYXAttrKey> Feature::ListAttrKeys() const {
   VYXList<VYXAttrKey> keys = Reference() != nullptr ? reference_->ListAttrKeys() : VYXList<VYXAttrKey>();
   for (const Attribute& attribute : attributes_) {
-    if (IsStartUp() || !keys.Contains(attribute.key)) keys.Append(attribute.key);
+    // What the references have is listed already.
+    if (Reference() == nullptr || !reference_->HasAttribute(attribute.key)) keys.Append(attribute.key);
   }
   return keys;
 }
@@ -91,6 +157,12 @@ bool Feature::IsLocallyValuated(VYXAttrKey key) const {
 VYXAttrKey Feature::AddAttribute(std::string_view name, VYXAttrKind kind, VYXAttrKind itemKind) {
   const VYXAttrKey key = VYXISpecAttrKey::Intern(name, kind, itemKind);
   if (key == nullptr || IsNull() || IsStartUp() || GetAttrKey(name) != nullptr) return nullptr;
+  // An instance that added one of that name and another kind would then have two attributes of one name.
+  const auto clashes = [&](const Feature* instance) {
+    const VYXAttrKey own = instance->FindOwnNamed(name);
+    return own != nullptr && own != key;
+  };
+  if (std::ranges::any_of(InstancesBelow(), clashes)) return nullptr;
   Apply(ValueChange(*this, key, Value()));
   return key;
 }

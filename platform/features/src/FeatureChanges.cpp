@@ -10,7 +10,7 @@ void Feature::ValueChange::Toggle() {
     // Features are many and have few attributes: doubling would waste more than the copies cost.
     const std::size_t size = attributes.size();
     if (size == attributes.capacity() && size >= 4) attributes.reserve(size + size / 2);
-    attributes.insert(attributes.begin() + std::min(index_, attributes.size()), {key_, std::move(*other_)});
+    feature_->InsertOwn(index_, key_, std::move(*other_));
     other_.reset();
     return;
   }
@@ -21,7 +21,7 @@ void Feature::ValueChange::Toggle() {
   } else {
     index_ = own - attributes.data();
     other_ = std::move(own->value);
-    attributes.erase(attributes.begin() + index_);
+    feature_->EraseOwn(index_);
   }
 }
 
@@ -95,6 +95,7 @@ void Feature::LifeChange::Retire() {
   reference_ = feature.reference_;
   feature.LeaveReference();
   attributes_.swap(feature.attributes_);
+  feature.Reindex();
   --feature.container_->GroupOf(feature).living;
   feature.Release();
 }
@@ -106,6 +107,7 @@ void Feature::LifeChange::Revive() {
   feature.AddRef();
   ++feature.container_->GroupOf(feature).living;
   attributes_.swap(feature.attributes_);
+  feature.Reindex();
   feature.JoinReference(*std::exchange(reference_, nullptr));
   feature.EnterComponentState(ComponentState::Alive);
 }

@@ -43,17 +43,33 @@ VYX_EXPORT std::optional<std::string> VYXReadFile(const std::string& path, std::
 /// Takes a content piece by piece.
 using VYXSink = std::function<void(std::string_view)>;
 
-/// Whether the text can name a file to write: it is taken whole (see VYXCheckPath), and it does not end in a folder's
-/// separator, which would leave no name. Otherwise the reason is in `fault`.
+/// Whether the text can name a file to write: it is taken whole (see VYXCheckPath), and its last name, after the last
+/// of a folder's separators, is neither empty, as when the text is empty or ends in a separator, nor "." or "..",
+/// which name folders. Otherwise the reason is in `fault`: "the path names no file" for a path without such a name.
 VYX_EXPORT bool VYXCheckFilePath(std::string_view path, std::string& fault);
 
 /// Replaces a file by what `write` gives to its sink. Whatever happens, the file holds either all of its old content or
-/// all of the new. What VYXReadFile would refuse to read, a content larger than kVYXLargestReadFile, is not written:
-/// the old file stays.
+/// all of the new; otherwise the answer is false, with the reason in `fault`. A path that VYXCheckFilePath refuses is
+/// refused before anything is listed or written. What VYXReadFile would refuse to read, a content larger than
+/// kVYXLargestReadFile, is not written: the old file stays. Threads may replace one file at once: each has a
+/// temporary of its own, and the file ends as one of them wrote it.
 ///
-/// The content goes first to a temporary file beside it, "<name>.<process>.tmp", whose name is shortened where that
-/// would be too long. A temporary of the same file whose process no longer runs was left by a save that was killed,
-/// and is removed, but only when it holds nothing or a start of `beginning`, which every content that `write` gives
-/// begins with: a file of that name that holds anything else is not a save's, and stays.
+/// The content goes first to a temporary file beside it, "<name>.<process>-<count>.tmp", whose name is shortened where
+/// that would be too long. The count tells apart the saves that the process runs at once: it is the lowest that none
+/// of the others has, so 1 when there are none.
+///
+/// A temporary of the same file that no running save holds was left by a save that was killed, and is removed: one
+/// whose process no longer runs, or of the current process but of a count that none of its running saves has, which
+/// an earlier process of the same number left. So are those that earlier builds named "<name>.<process>.tmp". Yet a
+/// file of such a name is removed only when it is a regular file of one name, neither a link nor a file of two names,
+/// and holds nothing, a start of `beginning`, or begins with all of it: `beginning` is what every content that `write`
+/// gives begins with. Whatever else has such a name is not a save's, and stays; where that is the very name of this
+/// save's temporary, the save fails and writes nothing.
+///
+/// A process is known by its number alone, which is another machine's own. In a folder that machines share, a save
+/// can take the temporary of a running save elsewhere for a killed one's and remove it, or, where both processes have
+/// one number, put its own under that name. The save that has lost its temporary so finds it gone or another file
+/// once it has written it, just before the rename, and fails, leaving the file whole; only what happens in the instant
+/// between that check and the rename goes unseen.
 VYX_EXPORT bool VYXReplaceFile(const std::string& path, std::string_view beginning,
                                const std::function<void(const VYXSink&)>& write, std::string& fault);

@@ -53,7 +53,9 @@
 #include <map>
 #include <mutex>
 #include <ranges>
+#include <set>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -146,8 +148,11 @@ class File {
   }
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  ~File() {
-    if (IsOpen()) ::CloseHandle(handle_);
+  ~File() { Close(); }
+
+  /// Before it goes: a file that is open cannot be renamed over.
+  void Close() {
+    if (IsOpen()) ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
   }
 
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
@@ -161,8 +166,22 @@ class File {
 File OpenToRead(const std::string& path) {
   return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS);
 }
-/// Fails when the file is there already.
-File CreateNew(const std::string& path) { return File(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); }
+/// Fails when the file is there already. What file it is can be asked.
+File CreateNew(const std::string& path) {
+  return File(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+}
+/// A link opens as itself, and a folder does not open.
+File OpenToSweep(const std::string& path) {
+  return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+/// Whether it is a regular file that has no other name, and no link.
+bool IsSoleRegularFile(const File& file) {
+  constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  BY_HANDLE_FILE_INFORMATION information{};
+  return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
+         (information.dwFileAttributes & kNotRegular) == 0 && information.nNumberOfLinks == 1;
+}
 
 /// The size of a regular file; otherwise nothing, with the reason.
 std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
@@ -207,15 +226,49 @@ bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) {
 
 bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
 
-/// Replaces `to`, if it is there. The new name is on disk when this returns.
+/// Replaces `to`, if it is there, unless it is open. The new name is on disk when this returns.
 bool Rename(const std::string& from, const std::string& to) {
+  // The system holds the file that it renames open until the call returns: the renames of the process's threads are
+  // made one at a time, so that none of them finds its target held open by another.
+  static std::mutex oneAtATime;
   const std::optional<std::wstring> wideFrom = Wide(from), wideTo = Wide(to);
+  const std::lock_guard lock(oneAtATime);
   return wideFrom && wideTo &&
          ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void Remove(const std::string& path) {
-  if (const std::optional<std::wstring> wide = Wide(path)) ::DeleteFileW(wide->c_str());
+/// What tells a file from every other, whatever its names.
+struct Identity {
+  DWORD volume;
+  DWORD high;
+  DWORD low;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const File& file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.IsOpen() || !::GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return Identity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
+/// What a path names, opened as itself, a link included.
+File OpenNamed(const std::string& path, DWORD access) {
+  return File(path, access | FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+/// Whether the path names that file; never when the file is not known.
+bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
+  return file && IdentityOf(OpenNamed(path, 0)) == file;
+}
+
+/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
+void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
+  const File named = OpenNamed(path, DELETE);
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  if (file && IdentityOf(named) == file) {
+    ::SetFileInformationByHandle(named, FileDispositionInfo, &disposition, sizeof disposition);
+  }
 }
 
 /// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
@@ -347,8 +400,11 @@ class File {
   File(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  ~File() {
-    if (IsOpen()) ::close(number_);
+  ~File() { Close(); }
+
+  /// Before it goes, as on systems where a file that is open cannot be renamed over.
+  void Close() {
+    if (IsOpen()) ::close(std::exchange(number_, -1));
   }
 
   bool IsOpen() const { return number_ >= 0; }
@@ -362,6 +418,14 @@ class File {
 File OpenToRead(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK); }
 /// Fails when the file is there already.
 File CreateNew(const std::string& path) { return File(path, O_WRONLY | O_CREAT | O_EXCL); }
+/// A link does not open; a pipe does not wait for a writer, and a terminal does not become the process's own.
+File OpenToSweep(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW); }
+
+/// Whether it is a regular file that has no other name.
+bool IsSoleRegularFile(const File& file) {
+  struct stat status {};
+  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
 
 /// The size of a regular file; otherwise nothing, with the reason.
 std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
@@ -406,7 +470,29 @@ bool Flush(const File& file) { return ::fsync(file) == 0; }
 /// Replaces `to`, if it is there.
 bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
-void Remove(const std::string& path) { ::unlink(path.c_str()); }
+/// What tells a file from every other, whatever its names.
+struct Identity {
+  dev_t device;
+  ino_t node;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const File& file) {
+  struct stat status {};
+  if (!file.IsOpen() || ::fstat(file, &status) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
+}
+
+/// Whether the path names that file; never when the file is not known.
+bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
+  struct stat status {};
+  return file && ::lstat(path.c_str(), &status) == 0 && Identity{status.st_dev, status.st_ino} == file;
+}
+
+/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
+void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
+  if (IsNamed(file, path)) ::unlink(path.c_str());
+}
 
 /// The new names in a folder survive a power cut only once the folder is on disk too.
 void FlushFolder(const std::string& folder) {
@@ -509,10 +595,19 @@ std::optional<std::string> Environment(const char* name) {
 }  // namespace os
 
 constexpr std::string_view kTemporaryExtension = ".tmp";
+/// Between the process number and the count of a temporary's name: not a dot, so that no other file's temporary, which
+/// has one more dot after the stem, can be taken for one of this stem.
+constexpr std::string_view kCountSeparator = "-";
 /// The digits of a process number, on any system.
 constexpr std::size_t kLongestProcessNumber = std::numeric_limits<std::uint32_t>::digits10 + 1;
-/// The most that ".<process>.tmp" adds to the stem of a temporary.
-constexpr std::size_t kLongestTemporarySuffix = 1 + kLongestProcessNumber + kTemporaryExtension.size();
+/// The count of a save among those that its process runs at once.
+using SaveNumber = std::uint32_t;
+constexpr std::size_t kLongestSaveNumber = std::numeric_limits<SaveNumber>::digits10 + 1;
+/// The most that ".<process>-<count>.tmp" adds to the stem of a temporary.
+constexpr std::size_t kLongestTemporarySuffix =
+    1 + kLongestProcessNumber + kCountSeparator.size() + kLongestSaveNumber + kTemporaryExtension.size();
+/// The most that ".<process>.tmp" added, as earlier builds named the temporaries that killed saves may have left.
+constexpr std::size_t kLongestEarlierSuffix = 1 + kLongestProcessNumber + kTemporaryExtension.size();
 /// What Hash gives: "~" and eight hexadecimal digits.
 constexpr std::size_t kHashSize = 9;
 
@@ -524,53 +619,143 @@ std::string Hash(std::string_view text) {
   return VYXFormatText("~%08x", hash);
 }
 
-/// The stem of the temporaries of a file: its name, unless "<name>.<process>.tmp" might not fit in the folder. Then it
-/// is the start of the name, cut between two characters, and a hash of the whole, which tells apart the names that
-/// start alike.
-std::string TemporaryStem(std::string_view name, std::size_t longestName) {
-  if (name.size() + kLongestTemporarySuffix <= longestName) return std::string(name);
-  std::size_t kept = longestName - std::min(longestName, kLongestTemporarySuffix + kHashSize);
+/// The stem of the temporaries of a file: its name, unless the name and a suffix of that length might not fit in the
+/// folder. Then it is the start of the name, cut between two characters, and a hash of the whole, which tells apart
+/// the names that start alike.
+std::string TemporaryStem(std::string_view name, std::size_t longestName, std::size_t longestSuffix) {
+  if (name.size() + longestSuffix <= longestName) return std::string(name);
+  std::size_t kept = longestName - std::min(longestName, longestSuffix + kHashSize);
   while (kept > 0 && IsContinuation(name[kept])) --kept;
   return std::string(name.substr(0, kept)) + Hash(name);
 }
 
-/// The process whose save writes that file of the folder, if it is named as a temporary of that stem: with the number
-/// of a process as a save spells it.
-std::optional<os::Process> OwnerOf(std::string_view file, std::string_view stem) {
+/// The stems of a file's temporaries: as this build names them, and as earlier builds did, which differ only for long
+/// names.
+struct Stems {
+  std::string current;
+  std::string earlier;
+};
+
+/// A number as a save spells it: digits without a leading zero, so neither 0 nor another spelling of a number.
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view text, std::size_t longest) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.size() > longest || error != std::errc() || end != text.data() + text.size() || text.starts_with('0')) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+/// What is between "<stem>." and ".tmp" in a file's name, if it is named so.
+std::optional<std::string_view> TemporaryPart(std::string_view file, std::string_view stem) {
   if (!file.starts_with(stem) || !file.ends_with(kTemporaryExtension)) return std::nullopt;
   file.remove_prefix(std::min(file.size(), stem.size()));
   if (!file.starts_with('.') || file.size() < 1 + kTemporaryExtension.size()) return std::nullopt;
-  const std::string_view number = file.substr(1, file.size() - 1 - kTemporaryExtension.size());
-  os::Process process = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
-  if (number.size() > kLongestProcessNumber || error != std::errc() || end != number.data() + number.size() ||
-      number.starts_with('0') || !os::IsProcessNumber(process)) {
-    return std::nullopt;
-  }
-  return process;
+  return file.substr(1, file.size() - 1 - kTemporaryExtension.size());
 }
 
+/// The save that writes a file: its process, and its count among the saves of that process, which earlier builds
+/// did not give.
+struct Owner {
+  os::Process process;
+  std::optional<SaveNumber> count;
+};
+
+/// The save that writes that file of the folder, if it is named as a temporary of that stem: with the number of a
+/// process that the system could give, and a count.
+std::optional<Owner> OwnerOf(std::string_view file, std::string_view stem) {
+  const std::optional<std::string_view> part = TemporaryPart(file, stem);
+  const std::size_t separator = part ? part->find(kCountSeparator) : std::string_view::npos;
+  if (separator == std::string_view::npos) return std::nullopt;
+  const std::optional<os::Process> process = ReadNumber<os::Process>(part->substr(0, separator), kLongestProcessNumber);
+  const std::optional<SaveNumber> count =
+      ReadNumber<SaveNumber>(part->substr(separator + kCountSeparator.size()), kLongestSaveNumber);
+  if (!process || !count || !os::IsProcessNumber(*process)) return std::nullopt;
+  return Owner{*process, count};
+}
+
+/// The same, of a file named as earlier builds named their temporaries, without a count.
+std::optional<Owner> EarlierOwnerOf(std::string_view file, std::string_view stem) {
+  const std::optional<std::string_view> part = TemporaryPart(file, stem);
+  const std::optional<os::Process> process =
+      part ? ReadNumber<os::Process>(*part, kLongestProcessNumber) : std::nullopt;
+  if (!process || !os::IsProcessNumber(*process)) return std::nullopt;
+  return Owner{*process, std::nullopt};
+}
+
+/// The counts that the running saves of this process have given their temporaries.
+struct RunningSaves {
+  std::mutex guard;
+  std::set<SaveNumber> counts;
+};
+
+RunningSaves& Running() {
+  static RunningSaves running;
+  return running;
+}
+
+/// A save's count among those that the process runs, which makes the name of its temporary its own. It is the lowest
+/// that no other running save has, so that a process that saves one file at a time names its temporary alike each
+/// time. It is held until the temporary is gone, under whatever name.
+class SaveCount {
+ public:
+  SaveCount() {
+    const std::lock_guard lock(Running().guard);
+    while (!Running().counts.insert(count_).second) ++count_;
+  }
+  SaveCount(const SaveCount&) = delete;
+  SaveCount& operator=(const SaveCount&) = delete;
+  ~SaveCount() {
+    const std::lock_guard lock(Running().guard);
+    Running().counts.erase(count_);
+  }
+
+  SaveNumber Value() const { return count_; }
+
+ private:
+  SaveNumber count_ = 1;
+};
+
 /// Whether a file holds what a save may have left of a content that starts so: nothing, or a start of it.
-bool HoldsStartOf(const std::string& path, std::string_view beginning) {
-  const os::File file = os::OpenToRead(path);
+bool HoldsStartOf(const os::File& file, std::string_view beginning) {
   std::string start(beginning.size(), '\0');
   std::size_t filled = 0;
-  for (std::optional<std::size_t> got = 0; file.IsOpen() && filled < start.size(); filled += *got) {
+  for (std::optional<std::size_t> got = 0; filled < start.size(); filled += *got) {
     got = os::Read(file, start.data() + filled, start.size() - filled);
     if (!got) return false;
     if (*got == 0) break;
   }
-  return file.IsOpen() && beginning.starts_with(std::string_view(start).substr(0, filled));
+  return beginning.starts_with(std::string_view(start).substr(0, filled));
 }
 
-/// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process was
-/// left by an earlier one that had the same number. A file is taken for such a temporary only when its name and its
-/// content could both be a save's: whatever else a user keeps under such a name stays.
-void RemoveStaleTemporaries(const std::string& folder, std::string_view stem, std::string_view beginning) {
+/// Removes the file if it could be what a killed save left: a regular file, which has no other name, and which holds
+/// what a save writes first. The file is opened, never through a link, and what is tested and removed is the file
+/// that is open.
+void RemoveIfLeftBySave(const std::string& path, std::string_view beginning) {
+  const os::File file = os::OpenToSweep(path);
+  if (file.IsOpen() && os::IsSoleRegularFile(file) && HoldsStartOf(file, beginning))
+    os::RemoveIfNamed(os::IdentityOf(file), path);
+}
+
+/// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process that
+/// no running save holds was left by an earlier process that had the same number, or names the temporary that the
+/// save of that count is about to create. A file is taken for such a temporary only when its name and its content
+/// could both be a save's: whatever else a user keeps under such a name stays.
+void RemoveStaleTemporaries(const std::string& folder, const Stems& stems, std::string_view beginning,
+                            const SaveCount& own) {
   for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
-    const std::optional<os::Process> owner = OwnerOf(file, stem);
-    if (!owner || (*owner != os::CurrentProcess() && os::IsRunning(*owner))) continue;
-    if (HoldsStartOf(folder + file, beginning)) os::Remove(folder + file);
+    std::optional<Owner> owner = OwnerOf(file, stems.current);
+    if (!owner) owner = EarlierOwnerOf(file, stems.earlier);
+    if (!owner) continue;
+    if (owner->process != os::CurrentProcess()) {
+      if (!os::IsRunning(owner->process)) RemoveIfLeftBySave(folder + file, beginning);
+      continue;
+    }
+    // No save of the process starts or ends meanwhile, so that the one that holds that count cannot be just starting.
+    const std::lock_guard lock(Running().guard);
+    if (owner->count && *owner->count != own.Value() && Running().counts.contains(*owner->count)) continue;
+    RemoveIfLeftBySave(folder + file, beginning);
   }
 }
 
@@ -652,8 +837,11 @@ std::optional<std::string> VYXReadFile(const std::string& path, std::string& fau
 }
 
 bool VYXCheckFilePath(std::string_view path, std::string& fault) {
+  // Each of these, as the last name of a path, names a folder.
+  constexpr std::string_view kNamesOfFolders[] = {"", ".", ".."};
   if (!VYXCheckPath(path, fault)) return false;
-  if (!path.empty() && os::kSeparators.find(path.back()) == std::string_view::npos) return true;
+  const std::string_view name = path.substr(path.find_last_of(os::kSeparators) + 1);  // all when there is no separator
+  if (std::ranges::find(kNamesOfFolders, name) == std::ranges::end(kNamesOfFolders)) return true;
   fault = "the path names no file";
   return false;
 }
@@ -663,26 +851,36 @@ bool VYXReplaceFile(const std::string& path, std::string_view beginning,
   if (!VYXCheckFilePath(path, fault)) return false;
   const std::size_t nameStart = path.find_last_of(os::kSeparators) + 1;  // 0 when there is no separator
   const std::string folder = path.substr(0, nameStart);
-  const std::string stem =
-      TemporaryStem(std::string_view(path).substr(nameStart), os::LongestName(folder.empty() ? "." : folder));
-  RemoveStaleTemporaries(folder, stem, beginning);
-  const std::string temporary = VYXFormatText("%s%s.%d%s", folder, stem, os::CurrentProcess(), kTemporaryExtension);
+  const std::string_view name = std::string_view(path).substr(nameStart);
+  const std::size_t longestName = os::LongestName(folder.empty() ? "." : folder);
+  const Stems stems{TemporaryStem(name, longestName, kLongestTemporarySuffix),
+                    TemporaryStem(name, longestName, kLongestEarlierSuffix)};
+  // Held until the temporary is renamed or removed, and its handle closed, which on some systems is when its name goes.
+  const SaveCount count;
+  RemoveStaleTemporaries(folder, stems, beginning, count);
+  const std::string temporary = VYXFormatText("%s%s.%d%s%d%s", folder, stems.current, os::CurrentProcess(),
+                                              kCountSeparator, count.Value(), kTemporaryExtension);
 
-  const os::File file = os::CreateNew(temporary);
+  os::File file = os::CreateNew(temporary);
   if (!file.IsOpen()) {
     // Not ours to remove: it may be another file of that name.
     fault = VYXFormatText("%s, for its temporary \"%s\"", os::Describe(os::LastError()), VYXPrintable(temporary));
     return false;
   }
-  const VYXScopeExit removeUnlessRenamed([&] { os::Remove(temporary); });
+  // Whatever the name of the temporary names by then, if it is not the file that was written, is not this save's.
+  const std::optional<os::Identity> written = os::IdentityOf(file);
+  const VYXScopeExit removeUnlessRenamed([&] {
+    file.Close();
+    os::RemoveIfNamed(written, temporary);
+  });
   os::Error error = os::InheritPermissions(file, path) ? os::kNoError : os::LastError();
-  std::uint64_t written = 0;
+  std::uint64_t size = 0;
   bool tooLarge = false;
   if (error == os::kNoError) {
     write([&](std::string_view piece) {
       if (error != os::kNoError || tooLarge) return;
       // What VYXReadFile would not read back is not written.
-      tooLarge = (written += piece.size()) > kVYXLargestReadFile;
+      tooLarge = (size += piece.size()) > kVYXLargestReadFile;
       if (!tooLarge && !os::WriteAll(file, piece)) error = os::LastError();
     });
   }
@@ -690,7 +888,15 @@ bool VYXReplaceFile(const std::string& path, std::string_view beginning,
     fault = VYXFormatText("the file would be larger than %d MiB", kVYXLargestReadFile >> 20);
     return false;
   }
-  if (error == os::kNoError && !(os::Flush(file) && os::Rename(temporary, path))) error = os::LastError();
+  if (error == os::kNoError && !os::Flush(file)) error = os::LastError();
+  file.Close();
+  // A save elsewhere, in a folder that machines share, may have taken the temporary for a killed save's, and put its
+  // own under the name: renaming that would answer for a content that this save did not write.
+  if (error == os::kNoError && !os::IsNamed(written, temporary)) {
+    fault = VYXFormatText("its temporary \"%s\" was removed or replaced while it was written", VYXPrintable(temporary));
+    return false;
+  }
+  if (error == os::kNoError && !os::Rename(temporary, path)) error = os::LastError();
   if (error != os::kNoError) {
     fault = os::Describe(error);
     return false;

@@ -39,6 +39,9 @@ std::string VYXFormatText(std::string_view format, const Arguments&... arguments
   return VYXFormatArguments(format, {VYXFormatArgument(arguments)...});
 }
 
+/// The size of the well-formed UTF-8 character that the text starts with; 0 when it starts with none.
+VYX_EXPORT std::size_t VYXUtf8CharacterSize(std::string_view text);
+
 /// A text from a file or a caller as one line of a log can show it: each control character, and each byte that is not
 /// part of a well-formed UTF-8 character, is written "\xNN", so that the text can neither end the line nor drive a
 /// terminal. Of a longer text, the first `length` characters are kept, and "..." follows them.

@@ -95,8 +95,17 @@ std::string VYXFormatArguments(std::string_view format, std::initializer_list<VY
 
 namespace {
 
-/// The size of the well-formed UTF-8 character that the text starts with, or 0.
-std::size_t CharacterSize(std::string_view text) {
+/// C0, DEL and C1.
+bool IsControl(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+}  // namespace
+
+std::size_t VYXUtf8CharacterSize(std::string_view text) {
+  if (text.empty()) return 0;
   const auto lead = static_cast<unsigned char>(text.front());
   if (lead < 0x80) return 1;
   // The second byte's range rules out the overlong forms, the surrogates and what lies beyond U+10FFFF.
@@ -117,20 +126,11 @@ std::size_t CharacterSize(std::string_view text) {
   return std::ranges::all_of(text.substr(2, form->size - 2), isContinuation) ? form->size : 0;
 }
 
-/// C0, DEL and C1.
-bool IsControl(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-}
-
-}  // namespace
-
 std::string VYXPrintable(std::string_view text, std::size_t length) {
   std::string printable;
   for (std::size_t kept = 0; !text.empty(); ++kept) {
     if (kept == length) return printable += "...";
-    const std::size_t size = CharacterSize(text);
+    const std::size_t size = VYXUtf8CharacterSize(text);
     const std::string_view character = text.substr(0, std::max<std::size_t>(size, 1));
     if (size == 0 || IsControl(character)) {
       for (const char byte : character) printable += VYXFormatText("\\x%02x", static_cast<unsigned char>(byte));

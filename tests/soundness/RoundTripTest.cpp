@@ -1,0 +1,259 @@
+// What a save writes opens again, in a process that did not make it, to the same model, and saves again to the same
+// bytes.
+
+#include <VYXDocumentServices.h>
+#include <VYXSessionUndo.h>
+#include <VYXSystem.h>
+
+#include <chrono>
+#include <regex>
+
+#include "Edits.h"
+#include "FeatureEdits.h"
+#include "Files.h"
+#include "Inspection.h"
+#include "OwnProcess.h"
+#include "SessionTest.h"
+#include "TestStandards.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives the process that reopens the files the folder where they lie.
+constexpr const char* kFolderVariable = "VYX_TEST_REOPEN_IN";
+
+std::string WithoutFlags(const std::string& file) {
+  static const std::regex kFlag("<flag [^\n]*\n");
+  return std::regex_replace(file, kFlag, "");
+}
+
+/// The first line in which the texts differ, of both, numbered from 1; empty when they do not.
+std::string FirstDifference(const std::string& saved, const std::string& opened) {
+  std::istringstream savedLines(saved), openedLines(opened);
+  std::string savedLine, openedLine;
+  for (int number = 1;; ++number) {
+    const bool savedHasOne = static_cast<bool>(std::getline(savedLines, savedLine));
+    const bool openedHasOne = static_cast<bool>(std::getline(openedLines, openedLine));
+    if (!savedHasOne && !openedHasOne) return {};
+    if (savedHasOne != openedHasOne || savedLine != openedLine) {
+      return VYXFormatText("line %d\n  saved:  %s\n  opened: %s", number,
+                           savedHasOne ? VYXPrintable(savedLine) : "(none)",
+                           openedHasOne ? VYXPrintable(openedLine) : "(none)");
+    }
+  }
+}
+
+/// Builds documents by random public operations, saves each, has another process open, describe and save them again,
+/// and compares. The trials of a batch share that process, which starts each of them in a session of its own.
+class RoundTrip : public SessionTest {
+ protected:
+  static constexpr int kShortRun = 8;
+  static constexpr int kStepsOfATrial = 80;
+  static constexpr int kTrialsOfAProcess = 50;
+  /// Two drawings, and at times a document of features alone.
+  static constexpr std::size_t kMostDocuments = 3;
+
+  void Run() {
+    const auto start = std::chrono::steady_clock::now();
+    const int first = FirstSeed();
+    const int count = RunSize(kShortRun);
+    if (InChildProcess()) {
+      folder_ = PathOf(VYXGetEnv(kFolderVariable));
+      return RunTrials(first, count, [&](Random& random) { Reopen(static_cast<int>(random.Seed())); });
+    }
+    folder_ = PathOf(TemporaryPath("trips"));
+    fs::create_directory(folder_);
+    for (int batch = first; batch < first + count && !HasFailure(); batch += kTrialsOfAProcess) {
+      const int size = std::min(kTrialsOfAProcess, first + count - batch);
+      RunTrials(batch, size, [&](Random& random) { BuildAndSave(random); });
+      if (HasFailure()) break;
+      ChildProcess reopening({VYXFormatText("%s=%s", kFolderVariable, Utf8(folder_)),
+                              VYXFormatText("VYX_SOUNDNESS_SEED=%d", batch),
+                              VYXFormatText("VYX_SOUNDNESS_SIZE=%d", size)});
+      ASSERT_EQ(reopening.Wait(), 0) << "The process that opened the files of the seeds from " << batch << " failed.";
+      RunTrials(batch, size, [&](Random& random) { Compare(static_cast<int>(random.Seed())); });
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+      if (!HasFailure()) passed_ += size;
+    }
+    Report(std::chrono::steady_clock::now() - start);
+  }
+
+ private:
+  /// What was saved of one document, as it was then.
+  struct Saved {
+    std::size_t which;
+    std::string model;
+    std::string census;
+  };
+
+  std::string FileOf(int seed, std::size_t which, const char* what) const {
+    return Utf8(folder_ / VYXFormatText("%d.%d.%s", seed, which, what));
+  }
+
+  // In this process.
+
+  void BuildAndSave(Random& random) {
+    const int seed = static_cast<int>(random.Seed());
+    session_.emplace();
+    UseTestStandards();
+    drawings_[0] = session_->NewDrawing(random.Among({"ISO", "Older", "Newer"}));
+    drawings_[1] = random.OneIn(4) ? session_->NewLayout() : session_->NewDrawing("ANSI");
+    clipboard_.RemoveAll();
+    documents_.clear();
+    for (const VYXIDrawing_var& drawing : drawings_) {
+      Workbench bench{random, drawing, nullptr, clipboard_};
+      Furnish(bench);
+      documents_.push_back(DocumentOf(drawing));
+    }
+    if (random.OneIn(3)) {
+      if (VYXDocument_var plain = NewPlainDocument(random)) documents_.push_back(plain);
+    }
+    VYXSessionUndo::Reset();
+    ExpectChecks({});
+
+    std::string& steps = steps_[seed];
+    for (int step = 0; step < kStepsOfATrial && !HasFailure(); ++step) {
+      steps += Step(random) + '\n';
+      ExpectChecks({});
+    }
+    if (HasFailure()) return ADD_FAILURE() << "The steps were:\n" << steps;
+
+    for (std::size_t which = 0; which < documents_.size(); ++which) Save(seed, which);
+  }
+
+  /// Undoes, redoes, or makes an edit in a transaction, which it closes, or at times aborts.
+  std::string Step(Random& random) {
+    const std::size_t percent = random.Below(100);
+    if (percent < 5) return VYXSessionUndo::Undo() == S_OK ? "undo" : "undo, of nothing";
+    if (percent < 9) return VYXSessionUndo::Redo() == S_OK ? "redo" : "redo, of nothing";
+
+    EXPECT_EQ(VYXSessionUndo::OpenTransaction(), S_OK);
+    std::string name;
+    if (percent < 35) {
+      const std::size_t which = random.Below(2);
+      const Edit& edit = ChooseEdit(random);
+      Workbench bench{random, drawings_[which], drawings_[1 - which], clipboard_};
+      edit.TryOn(bench);
+      name = VYXFormatText("%s in document %d", edit.name, which);
+    } else {
+      const std::size_t which = random.Below(documents_.size());
+      const FeatureEdit& edit = ChooseFeatureEdit(random);
+      const VYXDocument_var& edited = documents_[which];
+      const std::string before = VYXDocumentServices::Describe(edited);
+      FeatureBench bench{random, edited, documents_};
+      edit.TryOn(bench);
+      name = VYXFormatText("%s in document %d", edit.name, which);
+      if (VYXDocumentServices::Describe(edited) != before) ++effects_[edit.name];
+    }
+    if (random.OneIn(50)) {
+      EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
+      return name + ", aborted";
+    }
+    EXPECT_EQ(VYXSessionUndo::CloseTransaction(), S_OK);
+    return name;
+  }
+
+  /// A save may refuse a model that it could not read back, with one line in the log: the trial goes on without it.
+  void Save(int seed, std::size_t which) {
+    const VYXDocument_var& document = documents_[which];
+    const std::string path = FileOf(seed, which, "drawing");
+    Saved saved{which, VYXDocumentServices::Describe(document), Census(document)};
+    const HRESULT result = VYXDocumentServices::SaveAs(document, path);
+    const std::vector<std::string> log = TakeLog();
+    if (result == S_OK) {
+      EXPECT_THAT(log, testing::IsEmpty());
+      saved_[seed].push_back(std::move(saved));
+      return;
+    }
+    EXPECT_EQ(result, E_FAIL);
+    ASSERT_THAT(log, testing::ElementsAre(IsOneLine())) << "The steps were:\n" << steps_[seed];
+    EXPECT_FALSE(fs::exists(PathOf(path)));
+    const std::string prefix = VYXFormatText("Cannot save \"%s\": ", VYXPrintable(path));
+    ++refusals_[log[0].starts_with(prefix) ? log[0].substr(prefix.size(), log[0].size() - prefix.size() - 2) : log[0]];
+  }
+
+  void Compare(int seed) {
+    const std::string steps = std::exchange(steps_[seed], {});
+    for (const Saved& saved : std::exchange(saved_[seed], {})) {
+      const auto path = [&](const char* what) { return FileOf(seed, saved.which, what); };
+      SCOPED_TRACE(VYXFormatText("in document %d", saved.which));
+      const std::string file = ReadFile(path("drawing"));
+      EXPECT_EQ(XmlFault(file), "") << "The file is not well-formed XML.";
+      const std::string log = ReadFile(path("log"));
+      EXPECT_EQ(log, "") << "Opening the file and saving it again logged this.";
+      if (!log.empty()) continue;
+      ExpectSame(WithoutFlags(file), WithoutFlags(ReadFile(path("again"))), "the file that the opened model saved");
+      ExpectSame(saved.model, ReadFile(path("model")), "its Describe");
+      ExpectSame(saved.census, ReadFile(path("census")), "its census");
+    }
+    if (HasFailure()) ADD_FAILURE() << "The steps were:\n" << steps;
+  }
+
+  void ExpectSame(const std::string& saved, const std::string& opened, const char* what) {
+    const std::string difference = FirstDifference(saved, opened);
+    if (difference.empty()) return;
+    const auto sorted = [](const std::string& text) {
+      std::vector<std::string> lines;
+      for (std::istringstream stream(text); std::getline(stream, lines.emplace_back());) {
+      }
+      std::ranges::sort(lines);
+      return lines;
+    };
+    ADD_FAILURE() << "After the file was opened, " << what
+                  << (sorted(saved) == sorted(opened) ? " has the same lines, but" : "") << " differs at "
+                  << difference;
+  }
+
+  void Report(std::chrono::steady_clock::duration time) const {
+    std::cout << VYXFormatText("%d trials of %d steps passed in %.1f s\n", passed_, kStepsOfATrial,
+                               std::chrono::duration<double>(time).count());
+    for (const FeatureEdit& edit : AllFeatureEdits()) {
+      const auto found = effects_.find(edit.name);
+      const int count = found != effects_.end() ? found->second : 0;
+      std::cout << VYXFormatText("%8d %s\n", count, edit.name);
+      // A short run, such as one that repeats a trial, need not meet every edit.
+      if (!HasFailure() && passed_ >= kShortRun) {
+        EXPECT_GT(count, 0) << "This edit never had an effect: " << edit.name;
+      }
+    }
+    for (const auto& [reason, count] : refusals_) std::cout << VYXFormatText("%8d saves refused: %s\n", count, reason);
+  }
+
+  // In the process that reopens the files.
+
+  /// Writes, beside each file of the trial, its model, its census and the file that it saves again to, or what the
+  /// log took instead.
+  void Reopen(int seed) {
+    session_.emplace();
+    UseTestStandards();
+    for (std::size_t which = 0; which < kMostDocuments; ++which) {
+      const std::string path = FileOf(seed, which, "drawing");
+      if (!fs::exists(PathOf(path))) continue;
+      VYXDocument_var document;
+      if (VYXDocumentServices::Open(path, document) == S_OK) {
+        WriteFile(FileOf(seed, which, "model"), VYXDocumentServices::Describe(document));
+        WriteFile(FileOf(seed, which, "census"), Census(document));
+        VYXDocumentServices::SaveAs(document, FileOf(seed, which, "again"));
+        VYXDocumentServices::Close(document);
+      }
+      std::string log;
+      for (const std::string& entry : TakeLog()) log += entry;
+      WriteFile(FileOf(seed, which, "log"), log);
+    }
+  }
+
+  fs::path folder_;
+  std::array<VYXIDrawing_var, 2> drawings_;
+  std::vector<VYXDocument_var> documents_;
+  VYXListValVYXBaseUnknown_var clipboard_;
+  std::map<int, std::string> steps_;
+  std::map<int, std::vector<Saved>> saved_;
+  std::map<std::string, int> effects_;
+  std::map<std::string, int> refusals_;
+  int passed_ = 0;  ///< Trials, of batches that passed.
+};
+
+TEST_F(RoundTrip, WhatIsOpenedIsTheModelThatWasSavedAndSavesToTheSameFile) { Run(); }
+
+}  // namespace
