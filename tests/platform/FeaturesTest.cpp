@@ -365,13 +365,16 @@ TEST_F(Files, AFeatureOfManyAttributesFindsEachThroughEveryChange) {
 TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
   enum class Outcome { RefusedWhereMade, RefusedBySave, OpensAgain };
   using enum Outcome;
+  // The last feature of a chain is the first whose chain is too long, and so the one that a refusal names.
   const auto components = [&](int length) {
-    for (VYXISpecObject_var father = Node(); --length > 0;) father = Node(father);
-    return true;
+    VYXISpecObject_var father = Node();
+    while (--length > 0) father = Node(father);
+    return SUCCEEDED(father->SetName("Last"));
   };
   const auto instances = [&](int length) {
-    for (VYXISpecObject_var feature = Node(); --length > 0;) feature = feature->Instantiate(container_);
-    return true;
+    VYXISpecObject_var feature = Node();
+    while (--length > 0) feature = feature->Instantiate(container_);
+    return SUCCEEDED(feature->SetName("Last"));
   };
   const auto containers = [&](int depth) {
     for (VYXIContainer_var container = container_; --depth > 0;) {
@@ -388,11 +391,14 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
     std::function<bool()> build;
     Outcome outcome;
     const char* documentType = "Test";
+    const char* refusal = "";
   } cases[] = {
       {"256 components, each holding the next", [&] { return components(256); }, OpensAgain},
-      {"257 components", [&] { return components(257); }, RefusedBySave},
+      {"257 components", [&] { return components(257); }, RefusedBySave, "Test",
+       "features are nested too deeply, more than 256 components in a chain: feature \"Last\" of type \"Node\""},
       {"256 instances, each of the one before", [&] { return instances(256); }, OpensAgain},
-      {"257 instances", [&] { return instances(257); }, RefusedBySave},
+      {"257 instances", [&] { return instances(257); }, RefusedBySave, "Test",
+       "features are nested too deeply, more than 256 instances in a chain: feature \"Last\" of type \"Node\""},
       {"containers nested 256 deep", [&] { return containers(256); }, OpensAgain},
       {"containers nested 257 deep", [&] { return containers(257); }, RefusedWhereMade},
       // Extensions are bound by the type's name, so a container would take those of the other kind.
@@ -409,7 +415,9 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
          static const VYXStartUpRegistration late({"Test.feat", "LateContainer"});
          return made;
        },
-       RefusedBySave},
+       RefusedBySave, "Test",
+       "\"LateContainer\" is the type of another kind of object: container \"LateContainer\" of type "
+       "\"LateContainer\""},
       {"a document of the features' type", nullptr, RefusedWhereMade, "VYXSpecObject"},
       {"a document of the containers' type", nullptr, RefusedWhereMade, "VYXContainer"},
       {"a document of a feature type", nullptr, RefusedWhereMade, "Node"},
@@ -418,8 +426,8 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
          static const VYXStartUpRegistration late({"Test.feat", "LateDocument"});
          return true;
        },
-       RefusedBySave, "LateDocument"},
-      {"a clipboard", nullptr, RefusedBySave, VYXDocument::kClipboardType},
+       RefusedBySave, "LateDocument", "\"LateDocument\" is the type of another kind of object"},
+      {"a clipboard", nullptr, RefusedBySave, VYXDocument::kClipboardType, "a clipboard is not saved"},
   };
   for (const auto& c : cases) {
     constexpr const char* kOld = "the old file";
@@ -433,7 +441,7 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
     const std::string model = Describe();
     if (c.outcome == RefusedBySave) {
       EXPECT_EQ(VYXDocumentServices::SaveAs(document_, path_), E_FAIL) << c.shape;
-      EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), IsOneLine()))) << c.shape;
+      EXPECT_THAT(TakeLog(), ElementsAre(VYXFormatText("Cannot save \"%s\": %s.\n", path_, c.refusal))) << c.shape;
       EXPECT_EQ(ReadFile(path_), kOld) << c.shape;
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("")), {}), 1) << c.shape;
     } else {

@@ -7,6 +7,7 @@
 #include <VYXWyvVisuEventsToolbox.h>
 
 #include <VYXDocumentServices.h>
+#include <VYXFormatText.h>
 
 #include <regex>
 
@@ -87,7 +88,12 @@ TEST_F(Formulas, NoneHasItsOutputAmongItsInputs) {
   const std::string sound = ReadFile(path);
   ASSERT_EQ(feature->SetSpecObject(inputs, b_), S_OK);
   EXPECT_EQ(VYXDocumentServices::SaveAs(document, path), E_FAIL);
-  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("the output of a formula is one of its inputs")));
+  // The refusal names the formula, so that its user can find it and mend it.
+  const std::string refusal = VYXFormatText(
+      "Cannot save \"%s\": the output of a formula is one of its inputs: feature "
+      "\"%s\" of type \"Formula\".\n",
+      path, feature->GetName().Utf8());
+  EXPECT_THAT(TakeLog(), ElementsAre(refusal));
   EXPECT_EQ(ReadFile(path), sound);
 
   std::smatch output;
@@ -98,7 +104,7 @@ TEST_F(Formulas, NoneHasItsOutputAmongItsInputs) {
   EXPECT_EQ(VYXDocumentServices::Open(path, opened), S_OK);
   EXPECT_THAT(TakeLog(), ElementsAre());
   EXPECT_EQ(VYXDocumentServices::SaveAs(opened, path), E_FAIL);
-  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("the output of a formula is one of its inputs")));
+  EXPECT_THAT(TakeLog(), ElementsAre(refusal));
   EXPECT_EQ(VYXDocumentServices::Close(opened), S_OK);
 }
 

@@ -52,8 +52,8 @@ Container::Container(const VYXMetaClass& type, Container& parent, VYXUnicodeStri
 
 Container::~Container() {
   for (const Group& group : groups_) {
-    for (Feature* deleted : group.places) {
-      if (deleted != nullptr) deleted->container_ = nullptr;
+    for (const Place& place : group.places) {
+      if (place.feature != nullptr) place.feature->container_ = nullptr;
     }
   }
 }
@@ -123,51 +123,72 @@ void Container::Admit(Feature& feature) {
   Group& group = GroupOf(feature);
   feature.container_ = this;
   feature.memberIndex_ = group.places.size();
-  group.places.push_back(&feature);
+  group.places.push_back({&feature, feature.serial_});
   ++group.living;
 }
 
 void Container::Forget(Feature& feature) {
   Group& group = GroupOf(feature);
   feature.container_ = nullptr;
-  group.places[feature.memberIndex_] = nullptr;
+  group.places[feature.memberIndex_].feature = nullptr;
   if (2 * ++group.vacant <= group.places.size()) return;
 
-  std::erase(group.places, nullptr);
+  std::erase_if(group.places, [](const Place& place) { return place.feature == nullptr; });
   group.vacant = 0;
-  for (unsigned index = 0; index < group.places.size(); ++index) group.places[index]->memberIndex_ = index;
+  for (unsigned index = 0; index < group.places.size(); ++index) group.places[index].feature->memberIndex_ = index;
 }
 
 std::vector<VYXHandle<Container>> Container::SubContainers() const { return subContainers_; }
 
-std::vector<Container::Member> Container::Members(const IID& iid) const {
-  std::vector<Member> members;
-  // Each run is in order already.
-  const auto mergeRun = [&](std::size_t start) {
-    std::ranges::inplace_merge(members, members.begin() + start, {}, &Member::serial);
-  };
+std::vector<Container::Member> Container::Places(const IID& iid) const {
+  std::vector<Member> places;
   for (const Group& group : groups_) {
     const VYXDictionary::Answer answer = VYXDictionary::TypeAnswers(*group.type, iid);
     if (answer == VYXDictionary::Answer::Never) continue;
-    const std::size_t start = members.size();
-    for (Feature* feature : group.places) {
-      if (feature == nullptr || feature->IsNull()) continue;
-      if (answer == VYXDictionary::Answer::Always || VYXAnswers(feature, iid))
-        members.push_back({feature->serial_, feature});
+    const std::size_t start = places.size();
+    for (const auto& [feature, serial] : group.places) {
+      if (feature == nullptr) continue;
+      if (answer == VYXDictionary::Answer::Always || (!feature->IsNull() && VYXAnswers(feature, iid)))
+        places.push_back({serial, feature});
     }
-    mergeRun(start);
+    MergeRun(places, start);
   }
+  return places;
+}
+
+std::vector<Container::Member> Container::Members(const IID& iid) const {
+  std::vector<Member> members = Places(iid);
+  std::erase_if(members, [](const Member& member) { return member.object->IsNull(); });
   const std::size_t start = members.size();
   for (const VYXHandle<Container>& container : subContainers_) {
     if (VYXAnswers(container, iid)) members.push_back({container->serial_, container});
   }
-  mergeRun(start);
+  MergeRun(members, start);
   return members;
+}
+
+void Container::MergeRun(std::vector<Member>& members, std::size_t start) {
+  std::ranges::inplace_merge(members, members.begin() + start, {}, &Member::serial);
+}
+
+void Container::ForEachFeature(const std::function<void(Feature&)>& visit) const {
+  const std::vector<Member> places = Places(IID_VYXISpecObject);
+  // Each feature is read from memory, which is slow enough to be asked for a few features ahead, two cache lines each.
+  constexpr std::size_t kAhead = 16;
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    if (index + kAhead < places.size()) {
+      const char* ahead = reinterpret_cast<const char*>(places[index + kAhead].object);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + kCacheLine);
+    }
+    if (!places[index].object->IsNull()) visit(*static_cast<Feature*>(places[index].object));
+  }
 }
 
 std::vector<Feature*> Container::AllFeatures() const {
   std::vector<Feature*> features;
-  for (const Member& member : Members(IID_VYXISpecObject)) features.push_back(static_cast<Feature*>(member.object));
+  ForEachFeature([&](Feature& feature) { features.push_back(&feature); });
   return features;
 }
 

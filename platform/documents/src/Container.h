@@ -2,6 +2,7 @@
 
 #include <VYXIContainer.h>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,8 @@ class Container final : public VYXIContainer {
   /// Both in the order of creation.
   std::vector<VYXHandle<Container>> SubContainers() const;
   std::vector<Feature*> AllFeatures() const;
+  /// Calls `visit` on each living feature, in the order of creation.
+  void ForEachFeature(const std::function<void(Feature&)>& visit) const;
 
   const VYXMetaClass& GetMetaObject() const override { return *type_; }
   int ListMembersHere(const IID& iid, VYXListValVYXBaseUnknown_var& members) const override;
@@ -48,10 +51,16 @@ class Container final : public VYXIContainer {
   friend class Feature;
   class LifeChange;
 
+  /// A feature with its serial number, so that groups are merged without reading their features.
+  struct Place {
+    Feature* feature;
+    unsigned serial;
+  };
+
   /// The features of one type, oldest first. One that is deleted keeps its place until no undo can bring it back.
   struct Group {
     const VYXMetaClass* type;
-    std::vector<Feature*> places = {};
+    std::vector<Place> places = {};
     std::size_t vacant = 0;
     int living = 0;
   };
@@ -63,7 +72,13 @@ class Container final : public VYXIContainer {
 
   Container(const VYXMetaClass& type, Container& parent, VYXUnicodeString userId, unsigned serial);
 
+  /// The features of the groups that answer `iid`, in the order of creation, with those that are deleted: a caller
+  /// reads the features only in that order, which is more or less that of memory, whereas group by group it would
+  /// read them from all over it, a cache line and often a page each.
+  std::vector<Member> Places(const IID& iid) const;
   std::vector<Member> Members(const IID& iid) const;
+  /// Merges the members from `start` on with those before, both runs being in the order of creation.
+  static void MergeRun(std::vector<Member>& members, std::size_t start);
   Group& GroupOf(const Feature& feature);
   void Admit(Feature& feature);
   void Forget(Feature& feature);

@@ -16,7 +16,8 @@ namespace {
 /// in memory, neither as a tree nor as a text.
 class Writer final : pugi::xml_writer {
  public:
-  Writer(const Document& document, const VYXSink& sink) : document_(document), sink_(sink) {
+  Writer(const Document& document, const VYXSink& sink, const FeaturesByContainer& features)
+      : document_(document), sink_(sink), listed_(features) {
     // Each container comes after the one that holds it.
     for (const VYXIContainer_var& listed : document.ListContainers()) {
       const Container* container = Container::From(listed);
@@ -60,8 +61,10 @@ class Writer final : pugi::xml_writer {
 
   void WriteContent(const Container& container) {
     if (IsOfSession(&container)) return;
+    const auto listed = listed_.find(&container);
+    const std::vector<Feature*> unlisted = listed == listed_.end() ? container.AllFeatures() : std::vector<Feature*>();
     int batched = 0;
-    for (const Feature* feature : container.AllFeatures()) {
+    for (const Feature* feature : listed == listed_.end() ? unlisted : listed->second) {
       WriteFeature(*feature);
       if (++batched % kBatchSize == 0) PrintBatch();
     }
@@ -202,6 +205,7 @@ class Writer final : pugi::xml_writer {
 
   const Document& document_;
   const VYXSink& sink_;
+  const FeaturesByContainer& listed_;
   std::vector<const Container*> sessionContainers_;  ///< With all that lie in them.
   pugi::xml_document batch_;
   std::string output_;
@@ -210,8 +214,9 @@ class Writer final : pugi::xml_writer {
 
 }  // namespace
 
-void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink) {
-  Writer(document, sink).Write(flags);
+void WriteDocument(const Document& document, const VYXListValVYXUnicodeString& flags, const VYXSink& sink,
+                   const FeaturesByContainer& listed) {
+  Writer(document, sink, listed).Write(flags);
 }
 
 }  // namespace platform

@@ -86,9 +86,12 @@ HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::
   }
   // What could not be opened again is not written: the old file stays.
   const Document& saved = *Document::From(document);
-  if (const std::optional<std::string> fault = platform::FindUnreadable(saved)) return Refuse("save", path, *fault);
+  platform::FeaturesByContainer features;
+  if (const std::optional<std::string> fault = platform::FindUnreadable(saved, features)) {
+    return Refuse("save", path, *fault);
+  }
   const VYXListValVYXUnicodeString flags = CollectFlags(*document);
-  const auto write = [&](const VYXSink& file) { platform::WriteDocument(saved, flags, file); };
+  const auto write = [&](const VYXSink& file) { platform::WriteDocument(saved, flags, file, features); };
   if (std::string fault; !VYXReplaceFile(path, platform::kFileBeginning, write, fault)) {
     return Refuse("save", path, fault);
   }
