@@ -267,6 +267,76 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsChainIsSavedWithEachValueOnce) {
   EXPECT_EQ(read->GetInteger(read->GetAttrKey("Late")), 43);
 }
 
+/// What the features of a document read of their components, by name: whether each attribute is valued, and what it
+/// holds.
+std::string ComponentsRead(const VYXDocument_var& document) {
+  const auto name = [](const VYXISpecObject_var& feature) { return feature ? feature->GetName().Utf8() : "none"; };
+  std::string read;
+  for (const VYXIContainer_var& container : document->ListContainers()) {
+    for (const VYXISpecObject_var feature : container->GetMembers(IID_VYXISpecObject)) {
+      read += name(feature) + ':';
+      for (const VYXAttrKey key : feature->ListAttrKeys()) {
+        if (!key->HoldsComponents()) continue;
+        read += ' ' + key->GetName().Utf8() + (feature->IsValuated(key) ? "=" : " unset") + '[';
+        for (const VYXISpecObject_var& held : feature->GetSpecObjects(key)) read += name(held) + ' ';
+        read += ']';
+      }
+      read += '\n';
+    }
+  }
+  return read;
+}
+
+TEST_F(Files, WhatAnInstanceReadsThroughAnotherDocumentIsSavedComponentsIncluded) {
+  enum Shape { EmptiedList, ListOfADeletedOne, OneComponent, ListOfOne };
+  for (const Shape shape : {EmptiedList, ListOfADeletedOne, OneComponent, ListOfOne}) {
+    const VYXDocument_var other = VYXDocumentServices::New("Test");
+    const VYXIContainer_var abroad = NewContainer(other);
+    const auto node = [&](const char* name, const VYXIContainer_var& container) {
+      VYXISpecObject_var feature;
+      VYXXebSUHandler("`Node`#1@`Test.feat`").Instantiate(feature, container, name);
+      return feature;
+    };
+    if (shape == EmptiedList || shape == ListOfADeletedOne) {
+      // In the other document, a list is valued and empty; here, an instance of an instance reads it.
+      const VYXISpecObject_var far = node("far", abroad);
+      const VYXISpecObject_var gone = node("gone", abroad);
+      far->InsertSpecObject(kShared, gone, 0);
+      if (shape == EmptiedList) far->RemovePosition(kShared, 1);
+      if (shape == ListOfADeletedOne) Delete(gone);
+      far->Instantiate(container_, "inst")->Instantiate(container_, "inst2");
+    } else {
+      // The chain of references leaves the document and comes back to a component of it.
+      const VYXISpecObject_var a = node("a", container_);
+      const VYXISpecObject_var component = node("C", container_);
+      if (shape == OneComponent) {
+        a->SetSpecObject(a->AddAttribute("One", Component), component);
+      } else {
+        a->InsertSpecObject(kShared, component, 0);
+      }
+      a->Instantiate(abroad, "E")->Instantiate(container_, "I")->Instantiate(container_, "I2");
+    }
+    const std::string read = ComponentsRead(document_);
+    constexpr const char* kReadByTheLast[] = {"inst2: Shared=[]", "inst2: Shared=[]", "One=[C ]", "I2: Shared=[C ]"};
+    ASSERT_THAT(read, HasSubstr(kReadByTheLast[shape]));
+
+    ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK) << shape;
+    VYXDocument_var opened;
+    ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK) << shape;
+    EXPECT_EQ(ComponentsRead(opened), read) << shape;
+    if (shape == OneComponent || shape == ListOfOne) {
+      // The instance of E is saved as one of the nearest feature of its chain that the file keeps.
+      const VYXISpecObject_var instance = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
+      EXPECT_EQ(VYXSpecObjServices::ListInstances(instance).Size(), 1) << shape;
+    }
+    VYXDocumentServices::Close(opened);
+    VYXDocumentServices::Close(other);
+    VYXDocumentServices::Close(document_);
+    document_ = VYXDocumentServices::New("Test");
+    container_ = NewContainer(document_);
+  }
+}
+
 /// A feature of many attributes finds them through an index, which every change to its attributes has to keep right.
 TEST_F(Files, AFeatureOfManyAttributesFindsEachThroughEveryChange) {
   constexpr int kInherited = 200;  // Far more than a feature looks at one by one.
@@ -371,9 +441,14 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
     while (--length > 0) father = Node(father);
     return SUCCEEDED(father->SetName("Last"));
   };
-  const auto instances = [&](int length) {
+  // A save passes over an instance of another document, to the next of the chain that it keeps.
+  const auto instances = [&](int length, bool oneAbroad = false) {
+    const VYXIContainer_var abroad = oneAbroad ? NewContainer(VYXDocumentServices::New("Test")) : nullptr;
     VYXISpecObject_var feature = Node();
-    while (--length > 0) feature = feature->Instantiate(container_);
+    for (int made = 1; made < length; ++made) {
+      feature = feature->Instantiate(made == length / 2 && abroad ? abroad : container_);
+    }
+    if (abroad) feature = feature->Instantiate(container_);
     return SUCCEEDED(feature->SetName("Last"));
   };
   const auto containers = [&](int depth) {
@@ -399,6 +474,9 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
       {"256 instances, each of the one before", [&] { return instances(256); }, OpensAgain},
       {"257 instances", [&] { return instances(257); }, RefusedBySave, "Test",
        "features are nested too deeply, more than 256 instances in a chain: feature \"Last\" of type \"Node\""},
+      {"256 instances, and one of another document among them", [&] { return instances(256, true); }, OpensAgain},
+      {"257 instances, and one of another document among them", [&] { return instances(257, true); }, RefusedBySave,
+       "Test", "features are nested too deeply, more than 256 instances in a chain: feature \"Last\" of type \"Node\""},
       {"containers nested 256 deep", [&] { return containers(256); }, OpensAgain},
       {"containers nested 257 deep", [&] { return containers(257); }, RefusedWhereMade},
       // Extensions are bound by the type's name, so a container would take those of the other kind.

@@ -169,10 +169,6 @@ std::string ShowSheet(const VYXISheet_var& sheet) {
 
 // The census.
 
-const VYXDocument* DocumentHolding(const VYXBaseUnknown_var& object) {
-  return VYXILinkableObject_var(object)->GetDocument();
-}
-
 bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_OK; }
 
 /// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
@@ -205,13 +201,19 @@ Feature Holder(const Feature& feature, VYXAttrKey key) {
   return nullptr;
 }
 
-/// Whether the chain of references from the feature up to the holder of a value leaves the feature's document. A
-/// start-up lies in no document of features.
-bool ReadsThroughAnotherDocument(const Feature& feature, const Feature& holder) {
-  if (!holder || IsStartUp(holder)) return false;
-  for (Feature level = feature->GetReference(); level; level = level->GetReference()) {
-    if (!IsSavedWith(level, DocumentHolding(feature))) return true;
-    if (level == holder) return false;
+/// The feature that a save of the document makes the feature an instance of: the nearest of its chain of references
+/// that the save keeps, or the start-up.
+Feature KeptReference(const Feature& feature, const VYXDocument* document) {
+  Feature kept = feature->GetReference();
+  while (!IsStartUp(kept) && !IsSavedWith(kept, document)) kept = kept->GetReference();
+  return kept;
+}
+
+/// Whether the holder of a value lies in the chain of references below the one that a save keeps, so that the feature
+/// is saved with the value as its own.
+bool IsPassedOver(const Feature& feature, const Feature& holder, const Feature& kept) {
+  for (Feature level = feature->GetReference(); level && level != kept; level = level->GetReference()) {
+    if (level == holder) return true;
   }
   return false;
 }
@@ -260,21 +262,19 @@ std::string ShowAttribute(const Feature& feature, VYXAttrKey key, const VYXDocum
   std::string value = ShowValue(feature, key, document);
   // A link into another document is saved as none.
   if (!key->IsList() && key->HoldsFeatures() && value.empty()) valued = false;
-  if (const Feature holder = Holder(feature, key); holder != feature && ReadsThroughAnotherDocument(feature, holder)) {
-    // A save keeps what a feature reads through another document, but for components, as the value of the feature
-    // whose reference lies there.
-    const Feature reference = feature->GetReference();
-    own = !IsSavedWith(reference, document);
-    if (key->HoldsComponents()) std::tie(valued, own, value) = std::tuple(false, false, key->IsList() ? "[ ]" : "");
+  if (const Feature holder = Holder(feature, key); IsPassedOver(feature, holder, KeptReference(feature, document))) {
+    // A save keeps what a feature reads through the references that it passes over as the feature's own, but for
+    // components, which it keeps with their father alone.
+    own = true;
+    if (key->HoldsComponents()) std::tie(valued, value) = std::pair(key->IsList(), key->IsList() ? "[ ]" : "");
   }
   return VYXFormatText("  %s %s of %s, %s, %s: %s\n", Quoted(key->GetName().Utf8()), KindName(key->GetKind()),
                        KindName(key->GetItemKind()), valued ? "set" : "unset", own ? "own" : "read", value);
 }
 
 std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
-  const Feature reference = feature->GetReference();
-  // One of another document is saved as the start-up.
-  const bool ofStartUp = IsStartUp(reference) || !IsSavedWith(reference, document);
+  const Feature reference = KeptReference(feature, document);
+  const bool ofStartUp = IsStartUp(reference);
   const VYXAttrKey owning = VYXSpecObjServices::GetOwningAttribute(feature);
   std::string shown =
       VYXFormatText(" %s %s %s, of %s", Designation(feature, document), feature->GetType(),

@@ -29,8 +29,8 @@ using FeaturesByContainer = std::unordered_map<const Container*, std::vector<Fea
 /// that were checked.
 std::optional<std::string> FindUnreadable(const Document& document, FeaturesByContainer& listed);
 
-/// How many features a chain of components (`above` is Father) or of instances (Reference) has from this one up: it
-/// ends below the first that lies in another document, and stops counting past kMaximumDepth.
+/// How many features of its document a chain of components (`above` is Father) or of instances (Reference) has from
+/// this one up, as a save writes it: it passes over those of other documents. It stops counting past kMaximumDepth.
 int ChainLength(const Feature& feature, Feature* (Feature::*above)() const);
 
 /// Takes the features of a container from `listed` where it has them, which must then be all of them.

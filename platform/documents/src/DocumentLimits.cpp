@@ -54,9 +54,10 @@ bool IsIn(const Feature& feature, const VYXDocument* document) {
   return (container != nullptr ? container->GetDocument() : nullptr) == document;
 }
 
-/// How many features the chain has from `feature` up, counted to kCountedLength at most: it ends below the first that
-/// is not in `document`. With `recent`, the walk stops at a feature whose length that holds, and leaves there those of
-/// the features that it went through above `feature`, which are fathers or references of others.
+/// How many features of `document` the chain has from `feature` up, counted to kCountedLength at most: a save passes
+/// over those of other documents, to the next that it keeps. With `recent`, the walk stops at a feature whose length
+/// that holds, and leaves there those of the features that it went through above `feature`, which are fathers or
+/// references of others.
 int Walk(const Feature& feature, Feature* (Feature::*above)() const, const VYXDocument* document,
          RecentLengths* recent) {
   std::array<const Feature*, kCountedLength> chain;
@@ -67,8 +68,7 @@ int Walk(const Feature& feature, Feature* (Feature::*above)() const, const VYXDo
       lengthAbove = *known;
       break;
     }
-    if (!IsIn(*link, document)) break;
-    chain[walked++] = link;
+    if (IsIn(*link, document)) chain[walked++] = link;
   }
   const auto lengthAt = [&](std::size_t index) {
     return std::min(kCountedLength, lengthAbove + static_cast<int>(walked - index));

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <pugixml.hpp>
-#include <unordered_map>
 
 #include "documents/src/DocumentFile.h"
 #include "documents/src/DocumentFormat.h"
@@ -88,36 +87,60 @@ class Writer final : pugi::xml_writer {
     node.append_attribute("type") = feature.GetType();
     if (!feature.GivenName().IsEmpty()) SetText(node, "name", feature.GivenName().Utf8());
 
-    const Feature& reference = *feature.Reference();
-    if (reference.IsStartUp() || IsHere(reference)) {
-      if (!reference.IsStartUp()) node.append_attribute("of") = reference.Serial();
+    // A reference that the file does not keep is passed over, to the nearest feature of the chain that it keeps, or
+    // to the start-up.
+    const Feature* kept = feature.Reference();
+    while (!kept->IsStartUp() && !IsHere(*kept)) kept = kept->Reference();
+    if (!kept->IsStartUp()) node.append_attribute("of") = kept->Serial();
+    if (kept == feature.Reference()) {
       for (const Attribute& attribute : feature.OwnAttributes()) WriteAttribute(node, feature, attribute);
       return;
     }
-    // Saved as an instance of its start-up, it keeps what it reads through. What the start-up declares may come in
-    // any order; the others come in the order in which the feature lists them, as the opened feature lists them then.
-    const auto declared = [&](VYXAttrKey key) { return feature.StartUp().HasAttribute(key); };
-    const std::vector<Attribute> inherited = feature.InheritedAttributes();
-    std::unordered_map<VYXAttrKey, const Attribute*> inheritedByKey;
-    for (const Attribute& attribute : inherited) inheritedByKey.emplace(attribute.key, &attribute);
+    // What it reads through those passed over becomes its own. An opened feature has its own attributes in the order
+    // of the file, after any that its creation gives it, which come first in memory too. So its own attributes that
+    // the kept feature has come first, in their order; the others come in the order in which the feature lists them,
+    // as the opened feature lists them then.
     for (const Attribute& attribute : feature.OwnAttributes()) {
-      if (declared(attribute.key) && !inheritedByKey.contains(attribute.key)) WriteAttribute(node, feature, attribute);
-    }
-    for (const Attribute& attribute : inherited) {
-      if (declared(attribute.key)) WriteAttribute(node, feature, attribute);
+      if (kept->HasAttribute(attribute.key)) WriteRead(node, feature, *kept, attribute.key);
     }
     for (const VYXAttrKey key : feature.ListAttrKeys()) {
-      if (declared(key)) continue;
-      const auto found = inheritedByKey.find(key);
-      const Attribute* attribute = found != inheritedByKey.end() ? found->second : feature.FindOwnAttribute(key);
-      if (attribute != nullptr) WriteAttribute(node, feature, *attribute);
+      if (feature.FindOwnAttribute(key) == nullptr || !kept->HasAttribute(key)) WriteRead(node, feature, *kept, key);
     }
   }
+
+  /// Writes what the feature reads of the attribute as its own or through the references below `kept`, where the
+  /// opened feature would not read it through `kept`.
+  void WriteRead(pugi::xml_node node, const Feature& feature, const Feature& kept, VYXAttrKey key) {
+    const Attribute* read = ReadBelow(feature, kept, key);
+    if (read == nullptr) return;
+    const bool own = read == feature.FindOwnAttribute(key);
+    if (IsValued(*read) && !own && key->HoldsComponents()) {
+      // A component is saved with its father alone, which is passed over too.
+      const Value none = key->IsList() ? Value(Features()) : Value(static_cast<Feature*>(nullptr));
+      WriteAttribute(node, feature, {key, none});
+    } else if (IsValued(*read) || own || !kept.HasAttribute(key)) {
+      WriteAttribute(node, feature, *read);
+    }
+  }
+
+  /// What the feature reads of that attribute, as its own or through the references below `kept`: the first of them
+  /// that gives it a value, else the nearest that has it without; null when none has it.
+  static const Attribute* ReadBelow(const Feature& feature, const Feature& kept, VYXAttrKey key) {
+    const Attribute* unvalued = nullptr;
+    for (const Feature* level = &feature; level != &kept; level = level->Reference()) {
+      const Attribute* own = level->FindOwnAttribute(key);
+      if (own != nullptr && IsValued(*own)) return own;
+      if (unvalued == nullptr) unvalued = own;
+    }
+    return unvalued;
+  }
+
+  static bool IsValued(const Attribute& attribute) { return !std::holds_alternative<std::monostate>(attribute.value); }
 
   void WriteAttribute(pugi::xml_node parent, const Feature& feature, const Attribute& attribute) {
     const auto& [key, value] = attribute;
     const bool declared = feature.StartUp().HasAttribute(key);
-    const bool valued = !std::holds_alternative<std::monostate>(value);
+    const bool valued = IsValued(attribute);
     if (declared && !valued) return;
 
     pugi::xml_node node = parent.append_child("a");
