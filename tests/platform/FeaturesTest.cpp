@@ -532,8 +532,6 @@ TEST_F(Files, WhatASaveWritesOpensAgainAndWhatCouldNotIsRefused) {
   }
 }
 
-/// Written whole, it would be larger than the reader reads: its instances read through to a text of another document,
-/// and are saved with it.
 /// The model after a save and an open, which must be the one that was saved.
 std::string Reopened(const VYXDocument_var& document, const std::string& path) {
   if (VYXDocumentServices::SaveAs(document, path) != S_OK) return "not saved";
@@ -706,6 +704,8 @@ TEST_F(Files, ATypeThatHoldsAZeroCharacterIsNeitherMadeNorRead) {
   }
 }
 
+/// Written whole, it would be larger than the reader reads: its instances read through to a text of another document,
+/// and are saved with it.
 TEST_F(Files, ADocumentLargerThanTheLimitIsNotSaved) {
   constexpr std::size_t kText = std::size_t{1} << 20;
   const VYXISpecObject_var text = Node();

@@ -178,8 +178,6 @@ bool IsAdded(const Feature& feature, VYXAttrKey key) {
          std::ranges::find(kAttributeNames, key->GetName().Utf8()) != std::end(kAttributeNames);
 }
 
-/// Of a feature of the edits' types any attribute; of another feature, one that the edits added. Only those that the
-/// feature has a value of its own of, when asked.
 // A formula computes again when its document opens, as when an input's value changes. So what an edit does to a
 // parameter that a formula holds, other than to give an input another value, or a cycle of formulas, would not last
 // past the opening, by design: the edits leave those parameters and formulas alone, and make no cycle.
@@ -193,6 +191,8 @@ bool IsTiedToFormula(const Feature& feature) {
   return VYXIHuxRelation_var(feature) || IsHeldByFormula(feature, "Output") || IsHeldByFormula(feature, "Inputs");
 }
 
+/// Of a feature of the edits' types any attribute; of another feature, one that the edits added. Only those that the
+/// feature has a value of its own of, when asked.
 std::pair<Feature, VYXAttrKey> AnyAttribute(FeatureBench& b, bool valued = false) {
   const bool own = !b.random.OneIn(5);
   std::vector<std::pair<Feature, VYXAttrKey>> attributes;
@@ -245,7 +245,10 @@ Parameters AnyInputs(FeatureBench& b, const VYXIHuxParm_var& output, const VYXIH
   for (const VYXIHuxParm_var& parameter : UndrivenParameters(b.document)) {
     if (parameter != output) others.Append(parameter);
   }
-  if (others.IsEmpty()) others.Append(factory->CreateReal(AnyText(b.random), AnyDouble(b.random)));
+  if (others.IsEmpty()) {
+    const VYXUnicodeString name = AnyText(b.random);
+    others.Append(factory->CreateReal(name, AnyDouble(b.random)));
+  }
   return {b.random.Among(others), b.random.Among(others)};
 }
 
@@ -255,14 +258,33 @@ VYXUnicodeString AnyBody(FeatureBench& b) { return b.random.Among({"a1", "a2 + 1
 
 void CreateFeature(FeatureBench& b) {
   const auto& type = b.random.Among(kTypes);
+  const VYXIContainer_var container = AnyContainer(b.random, b.document);
   VYXISpecObject_var feature;
-  VYXXebSUHandler(type.name, type.catalog).Instantiate(feature, AnyContainer(b.random, b.document), AnyName(b.random));
+  VYXXebSUHandler(type.name, type.catalog).Instantiate(feature, container, AnyName(b.random));
 }
 
 /// Of a feature of this document or of another one.
 void Instantiate(FeatureBench& b) {
   const Feature reference = AnyOwn(b.random, AnyDocument(b));
-  reference->Instantiate(AnyContainer(b.random, b.document), AnyName(b.random));
+  const VYXIContainer_var container = AnyContainer(b.random, b.document);
+  reference->Instantiate(container, AnyName(b.random));
+}
+
+/// An instance of an instance, in another document, of a feature of this one; at times with an instance of its own.
+/// It reads what the feature holds through the other document.
+void InstantiateThroughAnotherDocument(FeatureBench& b) {
+  const Feature feature = AnyOwn(b.random, b.document);
+  std::vector<VYXDocument_var> others;
+  for (const VYXDocument_var& document : b.documents) {
+    if (document != b.document) others.push_back(document);
+  }
+  const VYXIContainer_var abroad = AnyContainer(b.random, b.random.Among(others));
+  const Feature passed = feature->Instantiate(abroad, AnyName(b.random));
+  const VYXIContainer_var here = AnyContainer(b.random, b.document);
+  const Feature instance = passed ? passed->Instantiate(here, AnyName(b.random)) : nullptr;
+  if (!instance || b.random.OneIn(2)) return;
+  const VYXIContainer_var below = AnyContainer(b.random, b.document);
+  instance->Instantiate(below, AnyName(b.random));
 }
 
 /// Mostly on a feature of the same type, of this document or of another one.
@@ -360,6 +382,25 @@ void Write(FeatureBench& b) {
   }
 }
 
+/// Gives a component attribute a value of a shape that is easily lost: one component, none, or a list that is empty
+/// but valued, or holds one.
+void ShapeComponents(FeatureBench& b) {
+  const Feature feature = AnyOwn(b.random, b.document);
+  VYXList<VYXAttrKey> keys;
+  for (const VYXAttrKey key : feature->ListAttrKeys()) {
+    if (key->HoldsComponents()) keys.Append(key);
+  }
+  const VYXAttrKey key = b.random.Among(keys);
+  if (!key->IsList()) {
+    feature->SetSpecObject(key, b.random.OneIn(3) ? nullptr : AnyFreeComponent(b, feature));
+    return;
+  }
+  if (!feature->IsLocallyValuated(key) && feature->InsertSpecObject(key, AnyFreeComponent(b, feature), 0) != S_OK)
+    return;
+  while (feature->GetListSize(key) > 0) feature->RemovePosition(key, 1);
+  if (b.random.OneIn(2)) feature->InsertSpecObject(key, AnyFreeComponent(b, feature), 0);
+}
+
 void Unset(FeatureBench& b) {
   const auto [feature, key] = AnyAttribute(b, /*valued=*/true);
   feature->Unset(key);
@@ -374,7 +415,8 @@ void CreateContainer(FeatureBench& b) {
   };
   const VYXIContainer_var above =
       b.random.OneIn(3) ? b.document->GetCompoundContainer() : AnyContainer(b.random, b.document);
-  As<VYXIFactoryOfContainers>(above)->CreateContainer(b.random.Among(kNames), b.random.Among({"", "VYXFeatCont"}));
+  const std::string& name = b.random.Among(kNames);
+  As<VYXIFactoryOfContainers>(above)->CreateContainer(name, b.random.Among({"", "VYXFeatCont"}));
 }
 
 // Parameters and formulas.
@@ -419,12 +461,18 @@ void AddFormula(FeatureBench& b) {
   for (const VYXIHuxParm_var& parameter : FreeParameters(b.document)) {
     if (!IsTiedToFormula(parameter)) free.Append(parameter);
   }
-  const VYXIHuxParm_var output = !free.IsEmpty() && b.random.OneIn(2) ? b.random.Among(free)
-                                 : b.random.OneIn(2) ? parameters->CreateString(AnyText(b.random), AnyText(b.random))
-                                                     : parameters->CreateReal(AnyText(b.random), AnyDouble(b.random));
+  VYXIHuxParm_var output;
+  if (!free.IsEmpty() && b.random.OneIn(2)) {
+    output = b.random.Among(free);
+  } else {
+    const VYXUnicodeString name = AnyText(b.random);
+    output = b.random.OneIn(2) ? parameters->CreateString(name, AnyText(b.random))
+                               : parameters->CreateReal(name, AnyDouble(b.random));
+  }
   const Parameters inputs = AnyInputs(b, output, parameters);
-  As<VYXIHuxRelationFactory>(container)->CreateFormula(AnyText(b.random), AnyText(b.random), "", output, inputs,
-                                                       AnyBody(b));
+  const VYXUnicodeString name = AnyText(b.random);
+  const VYXUnicodeString comment = AnyText(b.random);
+  As<VYXIHuxRelationFactory>(container)->CreateFormula(name, comment, "", output, inputs, AnyBody(b));
 }
 
 /// Of those that the edits made: the library's own, such as a view's name, follow rules of their own.
@@ -434,17 +482,20 @@ void RedefineFormula(FeatureBench& b) {
     if (!formula->GetFather()) formulas.Append(formula);
   }
   const auto formula = As<VYXIHuxRelationExp>(b.random.Among(formulas));
-  formula->Redefine(AnyInputs(b, nullptr, As<VYXIHuxParmFactory>(VYXGetContainerOf(formula))), AnyBody(b));
+  const Parameters inputs = AnyInputs(b, nullptr, As<VYXIHuxParmFactory>(VYXGetContainerOf(formula)));
+  formula->Redefine(inputs, AnyBody(b));
 }
 
 const FeatureEdit kEdits[] = {
     {"create a feature", CreateFeature, 6},
     {"instantiate a feature", Instantiate, 5},
+    {"instantiate through another document", InstantiateThroughAnotherDocument, 2},
     {"plug an instance", Plug, 4},
     {"rename a feature", Rename, 2},
     {"delete a feature", Delete, 2},
     {"add an attribute", AddAttribute, 8},
     {"write an attribute", Write, 14},
+    {"shape components", ShapeComponents, 3},
     {"unset an attribute", Unset, 5},
     {"create a container", CreateContainer, 2},
     {"add a parameter", AddParameter, 4},

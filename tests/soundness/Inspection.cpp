@@ -171,8 +171,6 @@ std::string ShowSheet(const VYXISheet_var& sheet) {
 
 bool IsStartUp(const Feature& feature) { return VYXSpecIsAStartUp(feature) == S_OK; }
 
-/// Whether a save of that document keeps the feature: it lies there, and not in a container whose content lasts for
-/// the session.
 /// Printable ASCII as it is, any other byte, the backslash and the quote as \xNN.
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
@@ -209,13 +207,21 @@ Feature KeptReference(const Feature& feature, const VYXDocument* document) {
   return kept;
 }
 
-/// Whether the holder of a value lies in the chain of references below the one that a save keeps, so that the feature
-/// is saved with the value as its own.
-bool IsPassedOver(const Feature& feature, const Feature& holder, const Feature& kept) {
-  for (Feature level = feature->GetReference(); level && level != kept; level = level->GetReference()) {
-    if (level == holder) return true;
+/// How a save of the document keeps a value that the feature reads from its holder: in the feature itself, or in one
+/// that it is saved as an instance of; and whether that one reads it through a reference that the save passes over.
+struct Keeping {
+  bool inTheFeature = false;
+  bool passedOver = false;
+};
+
+Keeping HowKept(const Feature& feature, const Feature& holder, const VYXDocument* document) {
+  for (Feature level = feature; level; level = IsStartUp(level) ? nullptr : KeptReference(level, document)) {
+    const Feature kept = IsStartUp(level) ? nullptr : KeptReference(level, document);
+    for (Feature below = level; below && below != kept; below = below->GetReference()) {
+      if (below == holder) return {level == feature, below != level};
+    }
   }
-  return false;
+  return {};
 }
 
 /// A feature of the document by its number, which survives saving; none of another document.
@@ -262,11 +268,13 @@ std::string ShowAttribute(const Feature& feature, VYXAttrKey key, const VYXDocum
   std::string value = ShowValue(feature, key, document);
   // A link into another document is saved as none.
   if (!key->IsList() && key->HoldsFeatures() && value.empty()) valued = false;
-  if (const Feature holder = Holder(feature, key); IsPassedOver(feature, holder, KeptReference(feature, document))) {
+  if (const Feature holder = Holder(feature, key)) {
     // A save keeps what a feature reads through the references that it passes over as the feature's own, but for
     // components, which it keeps with their father alone.
-    own = true;
-    if (key->HoldsComponents()) std::tie(valued, value) = std::pair(key->IsList(), key->IsList() ? "[ ]" : "");
+    const auto [inTheFeature, passedOver] = HowKept(feature, holder, document);
+    own = own || inTheFeature;
+    if (passedOver && key->HoldsComponents())
+      std::tie(valued, value) = std::pair(key->IsList(), key->IsList() ? "[ ]" : "");
   }
   return VYXFormatText("  %s %s of %s, %s, %s: %s\n", Quoted(key->GetName().Utf8()), KindName(key->GetKind()),
                        KindName(key->GetItemKind()), valued ? "set" : "unset", own ? "own" : "read", value);

@@ -13,9 +13,9 @@ std::string Appearance(const VYXIDrawing_var& drawing);
 /// lists for it: its name, kind, whether it is set, whether it is the feature's own, and its value, doubles by their
 /// bits and texts by their bytes. Two models that the feature API cannot tell apart have the same census.
 ///
-/// It shows the document as a save keeps it: without its links to other documents, with what a feature reads through
-/// from a reference in another document as the feature's own, but for that reference's components, and with the
-/// start-up for such a reference.
+/// It shows the document as a save keeps it: without its links to other documents; with a reference that the save
+/// passes over replaced by the nearest feature of the chain that it keeps, or the start-up; and with what a feature
+/// reads through the references passed over as the feature's own, but for their components, which are none.
 std::string Census(const VYXDocument_var& document);
 
 /// Whether a save keeps what the container holds: it lies in none whose content lasts for the session.

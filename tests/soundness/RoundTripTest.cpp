@@ -7,7 +7,6 @@
 #include <VYXSystem.h>
 
 #include <chrono>
-#include <regex>
 
 #include "Edits.h"
 #include "FeatureEdits.h"
@@ -23,11 +22,6 @@ namespace fs = std::filesystem;
 
 /// Gives the process that reopens the files the folder where they lie.
 constexpr const char* kFolderVariable = "VYX_TEST_REOPEN_IN";
-
-std::string WithoutFlags(const std::string& file) {
-  static const std::regex kFlag("<flag [^\n]*\n");
-  return std::regex_replace(file, kFlag, "");
-}
 
 /// The first line in which the texts differ, of both, numbered from 1; empty when they do not.
 std::string FirstDifference(const std::string& saved, const std::string& opened) {
@@ -173,23 +167,17 @@ class RoundTrip : public SessionTest {
     return name;
   }
 
-  /// A save may refuse a model that it could not read back, with one line in the log: the trial goes on without it.
+  /// Every save succeeds: what a save could not write so that it reads back, the operations that would make it
+  /// refuse, and the trials make nothing that a save refuses on purpose.
   void Save(int seed, std::size_t which) {
     const VYXDocument_var& document = documents_[which];
     const std::string path = FileOf(seed, which, "drawing");
     Saved saved{which, VYXDocumentServices::Describe(document), Census(document)};
     const HRESULT result = VYXDocumentServices::SaveAs(document, path);
     const std::vector<std::string> log = TakeLog();
-    if (result == S_OK) {
-      EXPECT_THAT(log, testing::IsEmpty());
-      saved_[seed].push_back(std::move(saved));
-      return;
-    }
-    EXPECT_EQ(result, E_FAIL);
-    ASSERT_THAT(log, testing::ElementsAre(IsOneLine())) << "The steps were:\n" << steps_[seed];
-    EXPECT_FALSE(fs::exists(PathOf(path)));
-    const std::string prefix = VYXFormatText("Cannot save \"%s\": ", VYXPrintable(path));
-    ++refusals_[log[0].starts_with(prefix) ? log[0].substr(prefix.size(), log[0].size() - prefix.size() - 2) : log[0]];
+    EXPECT_EQ(result, S_OK) << "The save of document " << which << " was refused.";
+    EXPECT_THAT(log, testing::IsEmpty()) << "The steps were:\n" << steps_[seed];
+    if (result == S_OK) saved_[seed].push_back(std::move(saved));
   }
 
   void Compare(int seed) {
@@ -231,13 +219,13 @@ class RoundTrip : public SessionTest {
       const auto found = effects_.find(edit.name);
       const int count = found != effects_.end() ? found->second : 0;
       std::cout << VYXFormatText("%8d %s\n", count, edit.name);
-      // A short run, such as one that repeats a trial or the one that every build runs, need not meet every edit:
-      // which it meets depends on the order in which the compiler evaluates the arguments of a call.
-      if (!HasFailure() && passed_ >= kRunThatMeetsEveryEdit) {
+      // The run that every build runs meets every edit, with every compiler, and so does a long one. Another short run,
+      // such as one that repeats a trial, need not.
+      const bool isTheBuildsRun = FirstSeed() == 1 && passed_ == kShortRun;
+      if (!HasFailure() && (isTheBuildsRun || passed_ >= kRunThatMeetsEveryEdit)) {
         EXPECT_GT(count, 0) << "This edit never had an effect: " << edit.name;
       }
     }
-    for (const auto& [reason, count] : refusals_) std::cout << VYXFormatText("%8d saves refused: %s\n", count, reason);
   }
 
   // In the process that reopens the files.
@@ -270,7 +258,6 @@ class RoundTrip : public SessionTest {
   std::map<int, std::string> steps_;
   std::map<int, std::vector<Saved>> saved_;
   std::map<std::string, int> effects_;
-  std::map<std::string, int> refusals_;
   int passed_ = 0;  ///< Trials, of batches that passed.
 };
 

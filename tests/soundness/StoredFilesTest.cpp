@@ -23,16 +23,6 @@ std::string WithoutTemporaryContent(std::string content) {
   return content;
 }
 
-/// Only the project flags are not part of the model.
-std::string WithoutFlags(const std::string& content) {
-  std::string model;
-  for (std::size_t line = 0, end = 0; line < content.size(); line = end) {
-    end = std::min(content.find('\n', line), content.size() - 1) + 1;
-    if (content.compare(line, 6, "<flag ") != 0) model.append(content, line, end - line);
-  }
-  return model;
-}
-
 TEST_F(StoredFiles, OpenAsTheyWereSaved) {
   int opened = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(PathOf(VYX_TEST_DATA "/drawings"))) {

@@ -8,7 +8,9 @@
 /// Thrown by a choice among nothing.
 struct NothingToChoose {};
 
-/// Choices that depend on the seed alone, whatever the standard library.
+/// Choices that depend on the seed alone, whatever the standard library. Whatever the compiler too, where each is made
+/// in a statement of its own, or in order (the operands of `&&`, `?:` or a braced list): C++ leaves open the order in
+/// which the arguments of a call, or the operands of `+`, are evaluated.
 class Random {
  public:
   explicit Random(std::uint64_t seed) : engine_(seed), seed_(seed) {}

@@ -3,6 +3,7 @@
 #include <VYXFormatText.h>
 #include <expat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,6 +30,16 @@ inline void WriteFile(const std::string& path, const std::string& content) {
 /// The text with the first occurrence of a part replaced; throws when there is none.
 inline std::string Replaced(std::string text, const std::string& part, const std::string& replacement) {
   return text.replace(text.find(part), part.size(), replacement);
+}
+
+/// A document file without its project flags, which are not part of the model.
+inline std::string WithoutFlags(const std::string& content) {
+  std::string model;
+  for (std::size_t line = 0, end = 0; line < content.size(); line = end) {
+    end = std::min(content.find('\n', line), content.size() - 1) + 1;
+    if (content.compare(line, 6, "<flag ") != 0) model.append(content, line, end - line);
+  }
+  return model;
 }
 
 /// The message of a conforming XML parser that refuses the content; empty when it is well-formed XML.

@@ -80,10 +80,6 @@ int Walk(const Feature& feature, Feature* (Feature::*above)() const, const VYXDo
   return lengthAt(0);
 }
 
-std::string TypeOfAnotherKind(std::string_view type) {
-  return VYXFormatText("\"%s\" is the type of another kind of object", VYXPrintable(type));
-}
-
 /// Appended to a refusal, so that a user can find what it is about.
 std::string Naming(const Feature& feature) {
   return VYXFormatText(": feature \"%s\" of type \"%s\"", VYXPrintable(feature.GetName().Utf8()),
@@ -102,8 +98,10 @@ class Inspection {
   Inspection(const Document& document, FeaturesByContainer& listed) : document_(document), listed_(listed) {}
 
   std::optional<std::string> FindUnreadable(const Container& container) {
+    // A type that was declared a feature type since the container was made is now that of another kind.
     for (const std::string_view type : {std::string_view(container.IsA()), container.SuperType()}) {
-      if (Document::IsTypeOfAnotherKind(type, &document_)) return TypeOfAnotherKind(type) + Naming(container);
+      const std::string fault = type.empty() ? "" : Document::TypeFault(type, &document_);
+      if (!fault.empty()) return fault + Naming(container);
     }
     std::vector<Feature*>& features = listed_[&container];
     std::optional<std::string> fault;
@@ -144,7 +142,7 @@ class Inspection {
 
 std::optional<std::string> FindUnreadable(const Document& document, FeaturesByContainer& listed) {
   if (document.IsClipboard()) return "a clipboard is not saved";
-  if (Document::IsTypeOfAnotherKind(document.IsA())) return TypeOfAnotherKind(document.IsA());
+  if (std::string fault = Document::TypeFault(document.IsA()); !fault.empty()) return fault;
   return Inspection(document, listed).FindUnreadable(*document.Compound());
 }
 

@@ -166,6 +166,8 @@ class Feature final : public VYXISpecObject {
   Attribute* FindOwn(VYXAttrKey key);
   /// Its own attribute of that name, of whatever kind; null when it has none.
   VYXAttrKey FindOwnNamed(std::string_view name) const;
+  /// Its own attribute of the name of that key, where it is of another kind; null when it has none or that one.
+  VYXAttrKey FindOwnOfAnotherKind(VYXAttrKey key) const;
   /// Its instances, theirs and so on, in any document.
   Features InstancesBelow() const;
   const Attribute* FindOwn(VYXAttrKey key) const { return const_cast<Feature*>(this)->FindOwn(key); }

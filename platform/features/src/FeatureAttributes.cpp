@@ -97,6 +97,11 @@ VYXAttrKey Feature::FindOwnNamed(std::string_view name) const {
   return nullptr;
 }
 
+VYXAttrKey Feature::FindOwnOfAnotherKind(VYXAttrKey key) const {
+  const VYXAttrKey own = FindOwnNamed(key->GetName().Utf8());
+  return own != key ? own : nullptr;
+}
+
 VYXAttrKey Feature::GetAttrKey(std::string_view name) const {
   for (const Feature* level = this; level != nullptr && !IsNull(); level = level->reference_) {
     if (const VYXAttrKey key = level->FindOwnNamed(name)) return key;
@@ -121,8 +126,7 @@ VYXAttrKey Feature::FindKindClash(const Feature& reference) const {
     }
     for (const Feature* level = &reference; level != nullptr; level = level->reference_) {
       for (const Attribute& attribute : level->attributes_) {
-        const VYXAttrKey own = feature.FindOwnNamed(attribute.key->GetName().Utf8());
-        if (own != nullptr && own != attribute.key) return own;
+        if (const VYXAttrKey own = feature.FindOwnOfAnotherKind(attribute.key)) return own;
       }
     }
     return nullptr;
@@ -158,10 +162,7 @@ VYXAttrKey Feature::AddAttribute(std::string_view name, VYXAttrKind kind, VYXAtt
   const VYXAttrKey key = VYXISpecAttrKey::Intern(name, kind, itemKind);
   if (key == nullptr || IsNull() || IsStartUp() || GetAttrKey(name) != nullptr) return nullptr;
   // An instance that added one of that name and another kind would then have two attributes of one name.
-  const auto clashes = [&](const Feature* instance) {
-    const VYXAttrKey own = instance->FindOwnNamed(name);
-    return own != nullptr && own != key;
-  };
+  const auto clashes = [&](const Feature* instance) { return instance->FindOwnOfAnotherKind(key) != nullptr; };
   if (std::ranges::any_of(InstancesBelow(), clashes)) return nullptr;
   Apply(ValueChange(*this, key, Value()));
   return key;
