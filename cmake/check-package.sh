@@ -7,14 +7,28 @@ set -euo pipefail
 
 build=$(realpath "$1")
 jobs=${2:-$(nproc)}
-example=$(realpath "$(dirname "$0")/../examples/flat_pattern")
-readme=$(realpath "$(dirname "$0")/../README.md")
+root=$(realpath "$(dirname "$0")/..")
+example=$root/examples/flat_pattern
+readme=$root/README.md
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake)
 toolchain=$(cached CMAKE_TOOLCHAIN_FILE)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Folders that no one else has, in the source tree and the build tree, for the installations that are refused.
+unique=$(basename "$work")
+trap 'rm -rf "$work" "$root/$unique" "$build/$unique"' EXIT
 cd "$work"
+
+# An installation into the source tree or the build tree, or into a folder in either, is refused before it copies
+# anything.
+ln -s "$root" linked
+for prefix in "$root/$unique" "$build/$unique" "$work/linked/$unique/below"; do
+  if cmake --install "$build" --prefix "$prefix" >refused.log 2>&1 ||
+    ! grep -q "choose a prefix outside it" refused.log || [[ -e $prefix ]]; then
+    cat refused.log >&2 && echo "An installation into $prefix was not refused before it copied anything." >&2 && exit 1
+  fi
+done
+echo "An installation into the source tree or the build tree is refused, and copies nothing."
 
 cmake --install "$build" --prefix installed >/dev/null
 mv installed moved # The package does not depend on where it was installed.
