@@ -82,13 +82,15 @@ else
   [[ ! -d kept-build ]] || mv kept-build "$clone/build"
   git -C "$root" ls-files -z | tar -C "$root" --null -T - --ignore-failed-read -cf - | tar -C "$clone" -xf -
   project "$home/mine"
+  # Of the caller's environment only the path; the jobs and the warnings are the check's own.
+  user=(env -i HOME="$home" PATH="$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CXXFLAGS="-Wall -Wextra -Werror")
   commands=$(blocks "Use it" sh)
-  if ! (cd "$clone" && env -i HOME="$home" PATH="$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CXXFLAGS="-Wall -Wextra -Werror" \
-    bash -euxo pipefail -c "$commands") </dev/null >readme.log 2>&1 || [[ $(tail -n 1 readme.log) != "$expected" ]]; then
+  if ! (cd "$clone" && "${user[@]}" bash -euxo pipefail -c "$commands") </dev/null >readme.log 2>&1 ||
+    [[ $(tail -n 1 readme.log) != "$expected" ]]; then
     tail -n 40 readme.log >&2 && echo "The README's commands did not end with its program printing \"$expected\"." >&2
     exit 1
   fi
-  echo "The README's commands, run as written in a home folder of their own, end with its program printing what it says."
+  echo "The README's commands, run as written by a new user, end with its program printing what the README says."
 fi
 
 headers=(moved/include/VYXTavrel/*.h)
