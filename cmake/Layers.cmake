@@ -7,6 +7,35 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
+# Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source
+# tree copies include/ into itself until the names grow too long, and one into the build tree overwrites what it
+# installs. The prefix is the one given at install time, its links resolved: those of the part that exists, since the
+# part that the installation would make holds none. Installation runs its rules in the order in which they are declared,
+# so this one comes before all others.
+string(CONFIGURE [[
+  block()
+    set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    cmake_path(ABSOLUTE_PATH prefix OUTPUT_VARIABLE real)
+    set(existing "${real}")
+    while(NOT EXISTS "${existing}")
+      cmake_path(GET existing PARENT_PATH existing)
+    endwhile()
+    cmake_path(RELATIVE_PATH real BASE_DIRECTORY "${existing}" OUTPUT_VARIABLE missing)
+    file(REAL_PATH "${existing}" real)
+    cmake_path(APPEND real "${missing}")
+    set(tree_build "@PROJECT_BINARY_DIR@")
+    set(tree_source "@PROJECT_SOURCE_DIR@")
+    foreach(kind IN ITEMS build source)
+      file(REAL_PATH "${tree_${kind}}" tree)
+      cmake_path(IS_PREFIX tree "${real}" NORMALIZE inside)
+      if(inside)
+        message(FATAL_ERROR "Cannot install into ${prefix}, in the ${kind} tree ${tree}: choose a prefix outside it.")
+      endif()
+    endforeach()
+  endblock()
+]] vyx_outside_the_trees @ONLY)
+install(CODE "${vyx_outside_the_trees}")
+
 # Where the shared libraries and the libraries loaded by name lie, in the build tree as in an installation: Windows
 # finds a program's libraries beside it or on the PATH, and keeps them with the programs.
 if(WIN32)

@@ -1,20 +1,43 @@
 #!/usr/bin/env bash
 # Installs a build in a temporary folder and uses it from there, as a project outside this tree would. A build for
 # Windows is used with its own toolchain, and its programs run under Wine as the build's tests run, with the libraries
-# of the package.
+# of the package. A build for this system is also made as the README makes it, by its own commands.
 # Usage: check-package.sh BUILD [JOBS]
 set -euo pipefail
 
 build=$(realpath "$1")
 jobs=${2:-$(nproc)}
-example=$(realpath "$(dirname "$0")/../examples/flat_pattern")
-readme=$(realpath "$(dirname "$0")/../README.md")
+root=$(realpath "$(dirname "$0")/..")
+example=$root/examples/flat_pattern
+readme=$root/README.md
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake)
 toolchain=$(cached CMAKE_TOOLCHAIN_FILE)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Folders that no one else has, in the source tree and the build tree, for the installations that are refused.
+unique=$(basename "$work")
+trap 'rm -rf "$work" "$root/$unique" "$build/$unique"' EXIT
 cd "$work"
+
+# The fenced blocks of one language in one section of the README, as they stand there.
+blocks() {
+  awk -v section="## $1" -v fence="\`\`\`$2" '
+    !inside && /^## / { here = $0 == section }
+    here && $0 == fence { inside = 1; next }
+    inside && $0 == "```" { inside = 0; next }
+    inside' "$readme"
+}
+
+# An installation into the source tree or the build tree, or into a folder in either, is refused before it copies
+# anything.
+ln -s "$root" linked
+for prefix in "$root/$unique" "$build/$unique" "$work/linked/$unique/below"; do
+  if cmake --install "$build" --prefix "$prefix" >refused.log 2>&1 ||
+    ! grep -q "choose a prefix outside it" refused.log || [[ -e $prefix ]]; then
+    cat refused.log >&2 && echo "An installation into $prefix was not refused before it copied anything." >&2 && exit 1
+  fi
+done
+echo "An installation into the source tree or the build tree is refused, and copies nothing."
 
 cmake --install "$build" --prefix installed >/dev/null
 mv installed moved # The package does not depend on where it was installed.
@@ -34,16 +57,41 @@ cmake -S source -B example -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -
 cmake --build example -j "$jobs"
 (cd / && "${run[@]}" "$work/example/flat_pattern$suffix")
 
-# The README's project, its CMakeLists.txt and its program as they stand there.
-mkdir readme
-block() { awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside' "$readme"; }
-block cpp >readme/main.cpp
-block cmake >readme/CMakeLists.txt
-cmake -S readme -B readme-build -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
-cmake --build readme-build -j "$jobs"
-printed=$(cd / && "${run[@]}" "$work/readme-build/mine$suffix" | tr -d '\r')
-[[ $printed == "Front view at 1:2" ]] || { echo "The README's program printed: $printed" >&2 && exit 1; }
-echo "The README's project builds against the package, and its program prints what the README says."
+# The README's project, its CMakeLists.txt and its program as they stand there, in a folder mine.
+project() {
+  mkdir -p "$1"
+  blocks "Try it" cpp >"$1/main.cpp"
+  blocks "Use it" cmake >"$1/CMakeLists.txt"
+}
+expected="Front view at 1:2"
+if [[ -n $toolchain ]]; then
+  project readme
+  cmake -S readme -B readme-build -G Ninja "${configure[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
+  cmake --build readme-build -j "$jobs"
+  printed=$(cd / && "${run[@]}" "$work/readme-build/mine$suffix" | tr -d '\r')
+  [[ $printed == "$expected" ]] || { echo "The README's program printed: $printed" >&2 && exit 1; }
+  echo "The README's project builds against the package, and its program prints what the README says."
+else
+  # The commands of "Use it", run as written by a user whose home folder holds the clone, as "Try it" makes it, and
+  # mine beside it. The clone is the tracked files as they are now. Only the clone's build folder is kept from the run
+  # before, so that its build is as quick as a user's second one.
+  home=$build/readme-home
+  clone=$home/VYXTavrel
+  [[ ! -d $clone/build ]] || mv "$clone/build" kept-build
+  rm -rf "$home" && mkdir -p "$clone"
+  [[ ! -d kept-build ]] || mv kept-build "$clone/build"
+  git -C "$root" ls-files -z | tar -C "$root" --null -T - --ignore-failed-read -cf - | tar -C "$clone" -xf -
+  project "$home/mine"
+  # Of the caller's environment only the path; the jobs and the warnings are the check's own.
+  user=(env -i HOME="$home" PATH="$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CXXFLAGS="-Wall -Wextra -Werror")
+  commands=$(blocks "Use it" sh)
+  if ! (cd "$clone" && "${user[@]}" bash -euxo pipefail -c "$commands") </dev/null >readme.log 2>&1 ||
+    [[ $(tail -n 1 readme.log) != "$expected" ]]; then
+    tail -n 40 readme.log >&2 && echo "The README's commands did not end with its program printing \"$expected\"." >&2
+    exit 1
+  fi
+  echo "The README's commands, run as written by a new user, end with its program printing what the README says."
+fi
 
 headers=(moved/include/VYXTavrel/*.h)
 printf '#include <%s>\0' "${headers[@]##*/}" |

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages needed by the build that are missing.
 # Usage: install-packages.sh [clang] [windows], for the build and the further packages of those builds;
+#        install-packages.sh package, for the libraries alone, without the tests, the examples and the benchmarks;
 #        install-packages.sh format, for formatting alone.
 set -euo pipefail
 
+libraries=(g++ cmake ninja-build libpugixml-dev)
 # expat is the conforming XML parser by which the tests check the files that a save writes.
-packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev)
+extras=(libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev)
+packages=("${libraries[@]}" "${extras[@]}")
 for build in "$@"; do
   case $build in
+    package) packages=("${libraries[@]}") && break ;;
     clang) packages+=(clang-16) ;;
     # Without its preloader, Wine's loader cannot keep free the addresses that Windows reserves, and about one start
     # in two thousand then ends at once, having run nothing.
