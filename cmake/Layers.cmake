@@ -117,6 +117,7 @@ function(vyx_install_package)
   set(destination "${CMAKE_INSTALL_LIBDIR}/cmake/VYXTavrel")
   write_basic_package_version_file(VYXTavrelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
   install(EXPORT VYXTavrelTargets NAMESPACE VYXTavrel:: DESTINATION "${destination}")
-  install(FILES cmake/VYXTavrelConfig.cmake "${PROJECT_BINARY_DIR}/VYXTavrelConfigVersion.cmake"
-          DESTINATION "${destination}")
+  # Named otherwise in the source tree, where a project that is pointed at the clone would find it, and not the version.
+  install(FILES cmake/VYXTavrelConfig.cmake.in DESTINATION "${destination}" RENAME VYXTavrelConfig.cmake)
+  install(FILES "${PROJECT_BINARY_DIR}/VYXTavrelConfigVersion.cmake" DESTINATION "${destination}")
 endfunction()
