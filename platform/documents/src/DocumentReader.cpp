@@ -50,6 +50,7 @@ class Reader {
   explicit Reader(std::string content) : content_(std::move(content)) {}
 
   VYXHandle<Document> Read() {
+    CheckZeroBytes();
     CheckCharacterReferences();
     // As a fragment, text beside the root element is a node of its own, and can be refused.
     constexpr unsigned kParsing = pugi::parse_escapes | pugi::parse_fragment | pugi::parse_doctype;
@@ -146,6 +147,15 @@ class Reader {
 
   static std::string Quote(std::string_view text) { return '"' + VYXPrintable(text, kQuotedLength) + '"'; }
 
+  /// XML has no character 0, and the parser would end the file at a zero byte, so that what follows it, however
+  /// damaged, would go unseen. The writer writes none.
+  void CheckZeroBytes() const {
+    if (const void* zero = std::memchr(content_.data(), '\0', content_.size())) {
+      const std::ptrdiff_t at = static_cast<const char*>(zero) - content_.data();
+      throw FileFault(VYXFormatText("the file holds a zero byte, at byte %d", at));
+    }
+  }
+
   /// XML has no character 0, nor any for the surrogates or beyond U+10FFFF, but the parser would put a reference to
   /// one into its value, where a zero would cut it short. The writer writes none.
   void CheckCharacterReferences() const {
@@ -197,6 +207,7 @@ class Reader {
     const pugi::xml_node node = tag.Node();
     const std::string_view escaped = tag[attribute].value();
     std::string text(escaped.size(), '\0');
+    std::vector<std::size_t> byteEscapes;  // Where the bytes that "\x" gives lie in the text.
     char* out = text.data();
     for (const char* in = escaped.data(), *end = in + escaped.size(); in != end;) {
       const char* run = std::find(in, end, '\\');
@@ -209,6 +220,7 @@ class Reader {
         *out++ = '\0';
         ++in;
       } else if (const int byte = end - in >= 3 && *in == 'x' ? HexadecimalByte(in + 1) : -1; byte >= 0) {
+        byteEscapes.push_back(out - text.data());
         *out++ = static_cast<char>(byte);
         in += 3;
       } else {
@@ -218,7 +230,30 @@ class Reader {
       }
     }
     text.resize(out - text.data());
+    if (!byteEscapes.empty() && !AreWrittenByBytes(text, byteEscapes)) {
+      Fail(node, VYXFormatText("%s holds a \\x escape of a character that is written otherwise", Quote(escaped)));
+    }
     return text;
+  }
+
+  /// Whether each byte that "\x" gave is one of a character that the writer writes so, all of whose bytes it escapes:
+  /// a character that XML has not, other than the zero character, which is "\0". The text is taken apart into
+  /// characters as the writer takes it, a byte that is not part of a well-formed UTF-8 character being one.
+  static bool AreWrittenByBytes(std::string_view text, const std::vector<std::size_t>& byteEscapes) {
+    auto escape = byteEscapes.begin();
+    for (std::size_t at = 0; escape != byteEscapes.end();) {
+      const std::size_t size = std::max<std::size_t>(VYXUtf8CharacterSize(text.substr(at)), 1);
+      if (*escape < at + size) {
+        const std::string_view character = text.substr(at, size);
+        // The positions rise, so the character's first and last bytes being escaped makes all of its bytes escaped.
+        const bool wholly = *escape == at && std::cmp_greater_equal(byteEscapes.end() - escape, size) &&
+                            escape[size - 1] == at + size - 1;
+        if (!wholly || character.front() == '\0' || IsXmlCharacter(character)) return false;
+        escape += size;
+      }
+      at += size;
+    }
+    return true;
   }
 
   /// The byte that two hexadecimal digits give, or -1.
