@@ -577,9 +577,10 @@ TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {
   for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
   const std::string texts[] = {
       everyByte,
-      "\xC3(\xE2\x82(\xF0\x9F\x98",        // cut short
-      "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80",  // overlong, and a surrogate
-      "\xEF\xBF\xBE\xEF\xBF\xBF",          // U+FFFE and U+FFFF, which XML has not
+      "\xC3(\xE2\x82(\xF0\x9F\x98",                // cut short
+      "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80",          // overlong, and a surrogate
+      "\xEF\xBF\xBE\xEF\xBF\xBF",                  // U+FFFE and U+FFFF, which XML has not
+      "\xC3\xC3\xA9\x01\xE2\x82\xE2\x82\xAC\x80",  // bytes that are no character beside whole characters
       std::string(1, '\0') + "\\0\\x41\t\r\n\x7F é€😀",
   };
   const VYXISpecObject_var feature = Node();
@@ -604,7 +605,7 @@ TEST_F(Files, AFileIsWellFormedXmlWhateverItsTexts) {
   VYXDocument_var opened;
   ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
   const VYXISpecObject_var read = VYXSpecGetFirstObject(opened->GetRootContainer(), IID_VYXISpecObject);
-  EXPECT_EQ(read->GetString(kLabel).Utf8(), "\x01\xC3(" + texts[4]);
+  EXPECT_EQ(read->GetString(kLabel).Utf8(), "\x01\xC3(" + texts[5]);
 }
 
 TEST_F(Files, AnAttributeHasOneKindAlongItsChainOfReferences) {
@@ -763,6 +764,18 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Reals\" v=\"1 nan(0x1) 2\""), "\"nan(0x1)\" is not a valid"},
       {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Reals\" v=\"nan(0x7ff0000000000000)\""), "is not a valid"},
       {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\x4\""), "holds a backslash that is not followed"},
+      // A byte is escaped only as one of a character that XML has not, all of whose bytes are; the zero character is
+      // "\0". Texts that the writer does escape so read back in AFileIsWellFormedXmlWhateverItsTexts.
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\x41\""), "\"\\x41\" holds a \\x escape of a character"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\x5cTemp\""), "\"C:\\x5cTemp\" holds a \\x escape"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\x01\\x00\""), "\"\\x01\\x00\" holds a \\x escape"},
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\xc3\\xa9\""), "holds a \\x escape"},      // é, which XML has
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\\xc3\xA9\""), "holds a \\x escape"},       // é, half escaped
+      {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"\xEF\\xbf\\xbe\""), "holds a \\x escape"},  // U+FFFE, partly
+      {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Label\" v=\"\\x01\\x7f\""), "holds a \\x escape"},
+      // The parser would stop at a zero byte, and take what comes before it for the whole file.
+      {sound + std::string(1, '\0') + "<document>", "holds a zero byte, at byte " + std::to_string(sound.size())},
+      {Replaced(sound, "v=\"77\"", std::string("v=\"7\0\"", 5)), "holds a zero byte, at byte "},
       // What an error quotes from the file is escaped, so that the line is neither cut nor garbles a terminal.
       {Replaced(sound, "\"Number\"", "\"Num\\0ber\""), "unknown attribute \"Num\\x00ber\""},
       {Replaced(sound, "\"Number\"", "\"Num\x1b[2J\xC3(ber\""), "unknown attribute \"Num\\x1b[2J\\xc3(ber\""},

@@ -2,8 +2,10 @@
 
 // What the reader and the writer of document files agree on.
 
+#include <VYXFormatText.h>
 #include <VYXISpecAttrKey.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -46,6 +48,14 @@ inline std::optional<double> ReadNaNWithBits(std::string_view text) {
   const double number = std::bit_cast<double>(bits);
   if (error != std::errc() || end != digits + kNaNBitsDigits || SpellNaNWithBits(number) != text) return std::nullopt;
   return number;
+}
+
+/// Whether XML 1.0 has that character, which is one byte that is not part of a well-formed UTF-8 character, or one.
+inline bool IsXmlCharacter(std::string_view character) {
+  constexpr std::string_view kNonCharacters[] = {"\xEF\xBF\xBE", "\xEF\xBF\xBF"};  // U+FFFE and U+FFFF
+  const auto lead = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return lead >= 0x20 ? lead < 0x80 : lead == '\t' || lead == '\n' || lead == '\r';
+  return VYXUtf8CharacterSize(character) == character.size() && std::ranges::count(kNonCharacters, character) == 0;
 }
 
 /// Bounds the nesting of containers, of components and of instances, all of which are walked recursively: a file,

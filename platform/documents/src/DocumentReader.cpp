@@ -15,13 +15,42 @@ constexpr unsigned kMaximumId = 1U << 31;
 /// Of a text from the file that an error quotes.
 constexpr std::size_t kQuotedLength = 40;
 
-bool Is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+/// Whether a name from the file is that one. The names of the format are few and short, so this costs less than a
+/// call of strcmp.
+bool IsName(const char* name, std::string_view known) {
+  for (const char c : known) {
+    if (*name++ != c) return false;
+  }
+  return *name == '\0';
+}
+
+/// The elements that the writer writes.
+enum class Element : std::uint8_t { Attribute, Feature, Container, Flag, Document };
+
+/// The XML attributes that the writer gives them.
+enum class XmlAttribute : std::uint8_t { None, N, Kind, V, Id, Type, Name, Of, Super, Format };
+constexpr std::string_view kXmlAttributeNames[] = {"", "n", "kind", "v", "id", "type", "name", "of", "super", "format"};
+constexpr std::size_t kXmlAttributes = std::size(kXmlAttributeNames);
+
+/// Each element with the XML attributes that the writer gives it, in the order of how often they come.
+constexpr struct ElementForm {
+  Element element;
+  std::string_view name;
+  std::array<XmlAttribute, 4> attributes;  ///< Up to the first None.
+} kElementForms[] = {
+    {Element::Attribute, "a", {XmlAttribute::N, XmlAttribute::Kind, XmlAttribute::V}},
+    {Element::Feature, "f", {XmlAttribute::Id, XmlAttribute::Type, XmlAttribute::Name, XmlAttribute::Of}},
+    {Element::Container, "container", {XmlAttribute::Id, XmlAttribute::Type, XmlAttribute::Super, XmlAttribute::Name}},
+    {Element::Flag, "flag", {XmlAttribute::Name}},
+    {Element::Document, "document", {XmlAttribute::Format, XmlAttribute::Type}},
+};
 
 class Reader {
  public:
   explicit Reader(std::string content) : content_(std::move(content)) {}
 
   VYXHandle<Document> Read() {
+    CheckZeroBytes();
     CheckCharacterReferences();
     // As a fragment, text beside the root element is a node of its own, and can be refused.
     constexpr unsigned kParsing = pugi::parse_escapes | pugi::parse_fragment | pugi::parse_doctype;
@@ -37,13 +66,13 @@ class Reader {
                  : node.type() == pugi::node_pcdata ? "text outside the document element"
                                                     : "not a document");
     }
-    if (!Is(root, "document")) Fail(root, "not a document");
-    CheckAttributes(root);
-    const auto version = Parse<unsigned>(root, root.attribute("format").value());
+    if (!IsName(root.name(), "document")) Fail(root, "not a document");
+    const Tag document(root);
+    const auto version = Parse<unsigned>(root, document[XmlAttribute::Format].value());
     if (version != kFormatVersion) {
       Fail(root, VYXFormatText("format version %d, where this release reads version %d", version, kFormatVersion));
     }
-    const std::string type = Text(root, "type");
+    const std::string type = Text(document, XmlAttribute::Type);
     if (type.empty() || type == VYXDocument::kClipboardType) Fail(root, "no valid document type");
     CheckType(root, type);
 
@@ -65,28 +94,67 @@ class Reader {
   }
 
  private:
+  /// Sorted by identifier, so kept small.
   struct Member {
     unsigned id;
+    int depth;         ///< In its chain of instances, once it is known; 0 until then.
     Feature* feature;  ///< Null for a container.
     pugi::xml_node node;
-    int depth = 0;                ///< In its chain of instances, once it is known.
+    pugi::xml_attribute of;       ///< The feature that it is an instance of, if it is one.
     Member* reference = nullptr;  ///< What its "of" names.
-  };
-
-  /// The XML attributes that the writer gives each element.
-  static constexpr struct ElementAttributes {
-    const char* element;
-    std::array<const char*, 4> attributes;
-  } kElementAttributes[] = {
-      {"document", {"format", "type"}},    {"flag", {"name"}},        {"container", {"id", "type", "super", "name"}},
-      {"f", {"id", "type", "name", "of"}}, {"a", {"n", "kind", "v"}},
   };
 
   [[noreturn]] static void Fail(pugi::xml_node node, const std::string& fault) {
     throw FileFault(VYXFormatText("%s, in the element at byte %d", fault, node.offset_debug()));
   }
 
+  /// An element that the writer writes, with its XML attributes: each is one that the writer gives the element, and
+  /// comes once. One pass finds them all, which compares the element's name once and each attribute's with the
+  /// element's few, so that no one is looked up by its name again.
+  class Tag {
+   public:
+    explicit Tag(pugi::xml_node node) : node_(node) {
+      const auto* form = std::ranges::find_if(
+          kElementForms, [name = node.name()](const ElementForm& f) { return IsName(name, f.name); });
+      if (form == std::end(kElementForms)) Fail(node, "unexpected content");
+      element_ = form->element;
+      for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        const auto* known = std::ranges::find_if(form->attributes, [&](XmlAttribute a) {
+          return a != XmlAttribute::None && IsName(name, kXmlAttributeNames[Index(a)]);
+        });
+        if (known == form->attributes.end()) Fail(node, VYXFormatText("unknown XML attribute %s", Quote(name)));
+        pugi::xml_attribute_struct*& slot = attributes_[Index(*known)];
+        if (slot != nullptr) Fail(node, VYXFormatText("the XML attribute %s is given twice", Quote(name)));
+        slot = attribute.internal_object();
+      }
+    }
+
+    bool Is(Element element) const { return element_ == element; }
+    pugi::xml_node Node() const { return node_; }
+    /// Null where the element has none.
+    pugi::xml_attribute operator[](XmlAttribute attribute) const {
+      return pugi::xml_attribute(attributes_[Index(attribute)]);
+    }
+
+   private:
+    static constexpr std::size_t Index(XmlAttribute attribute) { return static_cast<std::size_t>(attribute); }
+
+    pugi::xml_node node_;
+    Element element_;
+    std::array<pugi::xml_attribute_struct*, kXmlAttributes> attributes_{};  // pugixml's handles are not inline.
+  };
+
   static std::string Quote(std::string_view text) { return '"' + VYXPrintable(text, kQuotedLength) + '"'; }
+
+  /// XML has no character 0, and the parser would end the file at a zero byte, so that what follows it, however
+  /// damaged, would go unseen. The writer writes none.
+  void CheckZeroBytes() const {
+    if (const void* zero = std::memchr(content_.data(), '\0', content_.size())) {
+      const std::ptrdiff_t at = static_cast<const char*>(zero) - content_.data();
+      throw FileFault(VYXFormatText("the file holds a zero byte, at byte %d", at));
+    }
+  }
 
   /// XML has no character 0, nor any for the surrogates or beyond U+10FFFF, but the parser would put a reference to
   /// one into its value, where a zero would cut it short. The writer writes none.
@@ -135,9 +203,11 @@ class Reader {
   /// A text as the writer escapes it: a backslash is doubled, the zero character is "\0", and "\x" and two hexadecimal
   /// digits stand for a byte that XML cannot carry. One pass, which copies what lies between escapes, and the
   /// backslashes of a run, a block at a time.
-  static std::string Text(pugi::xml_node node, const char* attribute) {
-    const std::string_view escaped = node.attribute(attribute).value();
+  static std::string Text(const Tag& tag, XmlAttribute attribute) {
+    const pugi::xml_node node = tag.Node();
+    const std::string_view escaped = tag[attribute].value();
     std::string text(escaped.size(), '\0');
+    std::vector<std::size_t> byteEscapes;  // Where the bytes that "\x" gives lie in the text.
     char* out = text.data();
     for (const char* in = escaped.data(), *end = in + escaped.size(); in != end;) {
       const char* run = std::find(in, end, '\\');
@@ -150,6 +220,7 @@ class Reader {
         *out++ = '\0';
         ++in;
       } else if (const int byte = end - in >= 3 && *in == 'x' ? HexadecimalByte(in + 1) : -1; byte >= 0) {
+        byteEscapes.push_back(out - text.data());
         *out++ = static_cast<char>(byte);
         in += 3;
       } else {
@@ -159,7 +230,30 @@ class Reader {
       }
     }
     text.resize(out - text.data());
+    if (!byteEscapes.empty() && !AreWrittenByBytes(text, byteEscapes)) {
+      Fail(node, VYXFormatText("%s holds a \\x escape of a character that is written otherwise", Quote(escaped)));
+    }
     return text;
+  }
+
+  /// Whether each byte that "\x" gave is one of a character that the writer writes so, all of whose bytes it escapes:
+  /// a character that XML has not, other than the zero character, which is "\0". The text is taken apart into
+  /// characters as the writer takes it, a byte that is not part of a well-formed UTF-8 character being one.
+  static bool AreWrittenByBytes(std::string_view text, const std::vector<std::size_t>& byteEscapes) {
+    auto escape = byteEscapes.begin();
+    for (std::size_t at = 0; escape != byteEscapes.end();) {
+      const std::size_t size = std::max<std::size_t>(VYXUtf8CharacterSize(text.substr(at)), 1);
+      if (*escape < at + size) {
+        const std::string_view character = text.substr(at, size);
+        // The positions rise, so the character's first and last bytes being escaped makes all of its bytes escaped.
+        const bool wholly = *escape == at && std::cmp_greater_equal(byteEscapes.end() - escape, size) &&
+                            escape[size - 1] == at + size - 1;
+        if (!wholly || character.front() == '\0' || IsXmlCharacter(character)) return false;
+        escape += size;
+      }
+      at += size;
+    }
+    return true;
   }
 
   /// The byte that two hexadecimal digits give, or -1.
@@ -179,35 +273,21 @@ class Reader {
     return std::find_if(in, end, [](char c) { return c != '\\'; });
   }
 
-  /// Each XML attribute of an element is one that the writer gives it, and comes once.
-  static void CheckAttributes(pugi::xml_node node) {
-    const auto* known = std::ranges::find_if(kElementAttributes, [&](const auto& e) { return Is(node, e.element); });
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-      const auto named = [&](const char* name) { return name != nullptr && std::strcmp(name, attribute.name()) == 0; };
-      if (known == std::end(kElementAttributes) || std::ranges::none_of(known->attributes, named)) {
-        Fail(node, VYXFormatText("unknown XML attribute %s", Quote(attribute.name())));
-      }
-      for (pugi::xml_attribute next = attribute.next_attribute(); next; next = next.next_attribute()) {
-        if (named(next.name())) Fail(node, VYXFormatText("the XML attribute %s is given twice", Quote(next.name())));
-      }
-    }
-  }
-
   /// The late type of a document or a container, by the rule that those who create them follow.
   void CheckType(pugi::xml_node node, std::string_view type) const {
     if (const std::string fault = Document::TypeFault(type, document_); !fault.empty()) Fail(node, fault);
   }
 
-  std::string HolderType(pugi::xml_node node, const char* attribute) const {
-    std::string type = Text(node, attribute);
-    if (!type.empty()) CheckType(node, type);
+  std::string HolderType(const Tag& tag, XmlAttribute attribute) const {
+    std::string type = Text(tag, attribute);
+    if (!type.empty()) CheckType(tag.Node(), type);
     return type;
   }
 
   /// The identifier of a member, which is above that of the one before it.
-  static unsigned NextId(pugi::xml_node node, unsigned& last) {
-    const auto id = Parse<unsigned>(node, node.attribute("id").value());
-    if (id <= last || id > kMaximumId) Fail(node, VYXFormatText("identifier %d is out of order", id));
+  static unsigned NextId(const Tag& tag, unsigned& last) {
+    const auto id = Parse<unsigned>(tag.Node(), tag[XmlAttribute::Id].value());
+    if (id <= last || id > kMaximumId) Fail(tag.Node(), VYXFormatText("identifier %d is out of order", id));
     return last = id;
   }
 
@@ -216,22 +296,24 @@ class Reader {
     unsigned lastFeature = 0;
     unsigned lastContainer = 0;
     for (const pugi::xml_node node : parent.children()) {
-      CheckAttributes(node);
-      if (Is(node, "f")) {
-        const char* type = node.attribute("type").value();
+      const Tag tag(node);
+      if (tag.Is(Element::Feature)) {
+        const char* type = tag[XmlAttribute::Type].value();
         Feature* startUp = Feature::FindStartUp(type);
         if (startUp == nullptr) Fail(node, VYXFormatText("no catalog has the feature type %s", Quote(type)));
-        const unsigned id = NextId(node, lastFeature);
-        members_.push_back({id, Feature::Create(*startUp, container, Text(node, "name"), id), node});
-      } else if (Is(node, "container")) {
-        const unsigned id = NextId(node, lastContainer);
+        const unsigned id = NextId(tag, lastFeature);
+        Feature* feature = Feature::Create(*startUp, container, Text(tag, XmlAttribute::Name), id);
+        members_.push_back({id, 0, feature, node, tag[XmlAttribute::Of]});
+      } else if (tag.Is(Element::Container)) {
+        const unsigned id = NextId(tag, lastContainer);
         const VYXHandle<Container> subContainer =
-            container.RestoreSubContainer(HolderType(node, "type"), HolderType(node, "super"), Text(node, "name"), id);
+            container.RestoreSubContainer(HolderType(tag, XmlAttribute::Type), HolderType(tag, XmlAttribute::Super),
+                                          Text(tag, XmlAttribute::Name), id);
         if (!subContainer) Fail(node, "a container has no type");
-        members_.push_back({id, nullptr, node});
+        members_.push_back({id, 0, nullptr, node, {}});
         ReadContent(node, *subContainer, depth + 1);
-      } else if (Is(node, "flag") && depth == 0) {
-        document_->storedFlags.Append(Text(node, "name"));
+      } else if (tag.Is(Element::Flag) && depth == 0) {
+        document_->storedFlags.Append(Text(tag, XmlAttribute::Name));
       } else {
         Fail(node, "unexpected content");
       }
@@ -271,13 +353,12 @@ class Reader {
     for (Member& member : members_) {
       Member* link = &member;
       while (link->depth == 0) {
-        const pugi::xml_attribute of = link->node.attribute("of");
-        if (link->feature == nullptr || !of) {
+        if (link->feature == nullptr || !link->of) {
           link->depth = 1;
           break;
         }
         link->depth = kOnTheChain;
-        link->reference = &members_[Resolve(link->node, of.value())];
+        link->reference = &members_[Resolve(link->node, link->of.value())];
         chain.push_back(link);
         link = link->reference;
       }
@@ -308,40 +389,45 @@ class Reader {
     if (member.feature == nullptr) return;
     Feature& feature = *member.feature;
     for (const pugi::xml_node node : member.node.children()) {
-      if (!Is(node, "a")) Fail(node, "unexpected content");
-      CheckAttributes(node);
-      const VYXAttrKey key = ReadKey(node, feature);
-      const pugi::xml_attribute value = node.attribute("v");
+      const Tag tag(node);
+      if (!tag.Is(Element::Attribute)) Fail(node, "unexpected content");
+      const VYXAttrKey key = ReadKey(tag, feature);
+      const pugi::xml_attribute value = tag[XmlAttribute::V];
       const std::string& name = key->GetName().Utf8();
       // Only an attribute that the feature added, whose kind the file gives, is written without a value.
-      if (!value && !node.attribute("kind")) Fail(node, VYXFormatText("the attribute %s has no value", Quote(name)));
-      if (const VYXAttrKey known = feature.GetAttrKey(name); known != nullptr && known != key) {
-        Fail(node, VYXFormatText("the attribute %s is declared with two kinds", Quote(name)));
-      }
+      if (!value && !tag[XmlAttribute::Kind]) Fail(node, VYXFormatText("the attribute %s has no value", Quote(name)));
       if (feature.FindOwnAttribute(key) != nullptr) {
         Fail(node, VYXFormatText("the attribute %s is given twice", Quote(name)));
       }
-      if (FAILED(feature.Assign(key, value ? ReadValue(node, key, value) : Value()))) {
+      if (FAILED(feature.Assign(key, value ? ReadValue(tag, key) : Value()))) {
         Fail(node, "a component has two fathers, or holds its own (a cyclic link)");
       }
     }
   }
 
-  static VYXAttrKey ReadKey(pugi::xml_node node, const Feature& feature) {
-    const std::string name = Text(node, "n");
-    VYXAttrKey key = nullptr;
-    if (const pugi::xml_attribute kind = node.attribute("kind")) {
-      const auto* found = std::ranges::find(kKindNames, std::string_view(kind.value()), &KindName::name);
-      if (found != std::end(kKindNames)) key = VYXISpecAttrKey::Intern(name, found->kind, found->itemKind);
-    } else {
-      key = feature.StartUp().GetAttrKey(name);
+  /// The key of the attribute, which has one kind in the feature. That of a name that the start-up declares is the
+  /// start-up's, which any own attribute of that name already has, since each that the feature added was checked.
+  static VYXAttrKey ReadKey(const Tag& tag, const Feature& feature) {
+    const std::string name = Text(tag, XmlAttribute::N);
+    const pugi::xml_attribute kind = tag[XmlAttribute::Kind];
+    if (!kind) {
+      const VYXAttrKey declared = feature.StartUp().GetAttrKey(name);
+      if (declared == nullptr) Fail(tag.Node(), VYXFormatText("unknown attribute %s", Quote(name)));
+      return declared;
     }
-    if (key == nullptr) Fail(node, VYXFormatText("unknown attribute %s", Quote(name)));
-    return key;
+    const auto* found = std::ranges::find(kKindNames, std::string_view(kind.value()), &KindName::name);
+    const VYXAttrKey added =
+        found != std::end(kKindNames) ? VYXISpecAttrKey::Intern(name, found->kind, found->itemKind) : nullptr;
+    if (added == nullptr) Fail(tag.Node(), VYXFormatText("unknown attribute %s", Quote(name)));
+    if (const VYXAttrKey known = feature.GetAttrKey(name); known != nullptr && known != added) {
+      Fail(tag.Node(), VYXFormatText("the attribute %s is declared with two kinds", Quote(name)));
+    }
+    return added;
   }
 
-  Value ReadValue(pugi::xml_node node, VYXAttrKey key, pugi::xml_attribute value) const {
-    const std::string_view text = value.value();
+  Value ReadValue(const Tag& tag, VYXAttrKey key) const {
+    const pugi::xml_node node = tag.Node();
+    const std::string_view text = tag[XmlAttribute::V].value();
     switch (key->GetKind()) {
       case VYXAttrKind::Boolean:
         if (text != "0" && text != "1") Fail(node, VYXFormatText("%s is neither 0 nor 1", Quote(text)));
@@ -351,7 +437,7 @@ class Reader {
       case VYXAttrKind::Double:
         return ParseDouble(node, text);
       case VYXAttrKind::String:
-        return VYXUnicodeString(Text(node, "v"));
+        return VYXUnicodeString(Text(tag, XmlAttribute::V));
       case VYXAttrKind::List:
         if (key->HoldsFeatures()) return ReadList(text, [&](std::string_view id) { return ResolveFeature(node, id); });
         return ReadList(text, [&](std::string_view number) { return ParseDouble(node, number); });

@@ -218,14 +218,6 @@ class Writer final : pugi::xml_writer {
     node.append_attribute(name).set_value(text.empty() ? "" : text.data(), text.size());
   }
 
-  /// Whether XML 1.0 has that character, which is one byte that is not part of a well-formed UTF-8 character, or one.
-  static bool IsXmlCharacter(std::string_view character) {
-    constexpr std::string_view kNonCharacters[] = {"\xEF\xBF\xBE", "\xEF\xBF\xBF"};  // U+FFFE and U+FFFF
-    const auto lead = static_cast<unsigned char>(character.front());
-    if (character.size() == 1) return lead >= 0x20 ? lead < 0x80 : lead == '\t' || lead == '\n' || lead == '\r';
-    return VYXUtf8CharacterSize(character) == character.size() && std::ranges::count(kNonCharacters, character) == 0;
-  }
-
   const Document& document_;
   const VYXSink& sink_;
   const FeaturesByContainer& listed_;
