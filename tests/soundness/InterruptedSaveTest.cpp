@@ -9,7 +9,8 @@
 #include <csignal>
 #endif
 
-#include <barrier>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "DrawingTest.h"
@@ -28,6 +29,25 @@ std::uint32_t Fnv1a(std::string_view text) {
   for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
   return hash;
 }
+
+/// Lets threads go on together once all of them have come to it. It rests on a mutex and a condition variable, as the
+/// gates of these tests must: the Windows compiler's library builds the atomic waits, on which std::barrier, std::latch
+/// and the semaphores rest, on a pool of condition variables that can miss a wake-up, and then a thread waits for ever.
+class StartGate {
+ public:
+  explicit StartGate(int threads) : waited_(threads) {}
+
+  void ArriveAndWait() {
+    std::unique_lock lock(guard_);
+    if (--waited_ == 0) return opened_.notify_all();
+    opened_.wait(lock, [&] { return waited_ == 0; });
+  }
+
+ private:
+  std::mutex guard_;
+  std::condition_variable opened_;
+  int waited_;
+};
 
 /// A file that holds a drawing as it was, and that drawing, which has grown since.
 class InterruptedSave : public DrawingTest {
@@ -368,14 +388,14 @@ TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhol
   const std::string beginning = "<?xml";
   const std::string contents[] = {beginning + std::string(1 << 18, 'a'), beginning + std::string(1 << 18, 'b')};
   RunTrials(RunSize(300), [&](Random&) {
-    std::barrier start(2);
+    StartGate start(2);
     bool saved[2] = {};
     std::string faults[2];
     {
       std::vector<std::jthread> threads;
       for (const int i : {0, 1}) {
         threads.emplace_back([&, i] {
-          start.arrive_and_wait();
+          start.ArriveAndWait();
           saved[i] = VYXReplaceFile(
               path_, beginning,
               [&](const VYXSink& sink) {
