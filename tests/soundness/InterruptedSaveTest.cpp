@@ -1,3 +1,4 @@
+#include <VYXDocument.h>
 #include <VYXDocumentServices.h>
 #include <VYXSystem.h>
 
@@ -364,6 +365,16 @@ TEST_F(InterruptedSave, WhatNoSaveLeftIsNeitherRemovedNorOverwritten) {
   EXPECT_EQ(ReadFile(mine), "a user's notes");
   for (const std::string& stranger : strangers) EXPECT_TRUE(ReadFile(stranger) == new_) << stranger;
   EXPECT_EQ(CountFiles(), 2 + std::ssize(strangers));
+}
+
+TEST_F(InterruptedSave, APathThatNamesNoFileIsRefusedBeforeTheDocumentIsChecked) {
+  // A clipboard is never saved, but where the path names no file, that is the first fault.
+  const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
+  for (const std::string& path : {std::string(), Utf8(folder_) + "/", Utf8(folder_) + "/.."}) {
+    EXPECT_EQ(VYXDocumentServices::SaveAs(clipboard, path), E_FAIL) << path;
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("the path names no file"))) << path;
+  }
+  VYXDocumentServices::Close(clipboard);
 }
 
 TEST_F(InterruptedSave, WhatSavesOfEarlierBuildsLeftIsRemovedWhateverTheLengthOfTheName) {
