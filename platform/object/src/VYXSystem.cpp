@@ -8,6 +8,7 @@
 #include <VYXSystem.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -93,59 +95,87 @@ struct Owner {
   std::optional<SaveNumber> count;
 };
 
+/// Whether the system could give a process that number, where it gives them numbers below that bound.
+bool IsProcessNumber(os::Process process, os::Process bound) { return process != 0 && process < bound; }
+
 /// The save that writes that file of the folder, if it is named as a temporary of that stem: with the number of a
-/// process that the system could give, and a count.
-std::optional<Owner> OwnerOf(std::string_view file, std::string_view stem) {
+/// process that the system could give, below its bound, and a count.
+std::optional<Owner> OwnerOf(std::string_view file, std::string_view stem, os::Process bound) {
   const std::optional<std::string_view> part = TemporaryPart(file, stem);
   const std::size_t separator = part ? part->find(kCountSeparator) : std::string_view::npos;
   if (separator == std::string_view::npos) return std::nullopt;
   const std::optional<os::Process> process = ReadNumber<os::Process>(part->substr(0, separator), kLongestProcessNumber);
   const std::optional<SaveNumber> count =
       ReadNumber<SaveNumber>(part->substr(separator + kCountSeparator.size()), kLongestSaveNumber);
-  if (!process || !count || !os::IsProcessNumber(*process)) return std::nullopt;
+  if (!process || !count || !IsProcessNumber(*process, bound)) return std::nullopt;
   return Owner{*process, count};
 }
 
 /// The same, of a file named as earlier builds named their temporaries, without a count.
-std::optional<Owner> EarlierOwnerOf(std::string_view file, std::string_view stem) {
+std::optional<Owner> EarlierOwnerOf(std::string_view file, std::string_view stem, os::Process bound) {
   const std::optional<std::string_view> part = TemporaryPart(file, stem);
   const std::optional<os::Process> process =
       part ? ReadNumber<os::Process>(*part, kLongestProcessNumber) : std::nullopt;
-  if (!process || !os::IsProcessNumber(*process)) return std::nullopt;
+  if (!process || !IsProcessNumber(*process, bound)) return std::nullopt;
   return Owner{*process, std::nullopt};
 }
 
-/// The counts that the running saves of this process have given their temporaries.
+/// The counts that the running saves of a process hold. The lock is held only to read or change them, never while a
+/// file is worked on, so that no save waits for another's files.
 struct RunningSaves {
+  const os::Process process = os::CurrentProcess();
+  /// The registry that a forked child's replaces, which stays as it was, and reachable.
+  const RunningSaves* parent = nullptr;
   std::mutex guard;
   std::set<SaveNumber> counts;
 };
 
+/// Those of the current process. A child that a fork made runs none of its parent's saves, and its parent's lock may
+/// have been held by a thread that the child does not have: the child starts with a registry of its own.
 RunningSaves& Running() {
-  static RunningSaves running;
-  return running;
+  static std::atomic<RunningSaves*> running = new RunningSaves;
+  RunningSaves* current = running.load();
+  while (current->process != os::CurrentProcess()) {
+    auto own = std::make_unique<RunningSaves>();
+    own->parent = current;
+    if (running.compare_exchange_weak(current, own.get())) return *own.release();
+  }
+  return *current;
 }
 
-/// A save's count among those that the process runs, which makes the name of its temporary its own. It is the lowest
-/// that no other running save has, so that a process that saves one file at a time names its temporary alike each
-/// time. It is held until the temporary is gone, under whatever name.
+/// A count among those of the process's running saves, held for as long as it lives. A save holds one, which makes
+/// the name of its temporary its own, until the temporary is gone, under whatever name. While a save sweeps, it holds
+/// the count of a temporary of its process that it checks, too, so that no save takes that count meanwhile and creates
+/// a temporary of that name.
 class SaveCount {
  public:
+  /// The lowest that no running save holds, so that a process that saves one file at a time names its temporary alike
+  /// each time.
   SaveCount() {
-    const std::lock_guard lock(Running().guard);
-    while (!Running().counts.insert(count_).second) ++count_;
+    const std::lock_guard lock(running_.guard);
+    while (!running_.counts.insert(count_).second) ++count_;
+    held_ = true;
+  }
+  /// That count, unless a running save holds it.
+  explicit SaveCount(SaveNumber count) : count_(count) {
+    const std::lock_guard lock(running_.guard);
+    held_ = running_.counts.insert(count_).second;
   }
   SaveCount(const SaveCount&) = delete;
   SaveCount& operator=(const SaveCount&) = delete;
   ~SaveCount() {
-    const std::lock_guard lock(Running().guard);
-    Running().counts.erase(count_);
+    if (!held_) return;
+    const std::lock_guard lock(running_.guard);
+    running_.counts.erase(count_);
   }
 
   SaveNumber Value() const { return count_; }
+  bool IsHeld() const { return held_; }
 
  private:
+  RunningSaves& running_ = Running();
   SaveNumber count_ = 1;
+  bool held_ = false;
 };
 
 /// Whether a file holds what a save may have left of a content that starts so: nothing, or a start of it.
@@ -170,23 +200,30 @@ void RemoveIfLeftBySave(const std::string& path, std::string_view beginning) {
 }
 
 /// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process that
-/// no running save holds was left by an earlier process that had the same number, or names the temporary that the
-/// save of that count is about to create. A file is taken for such a temporary only when its name and its content
-/// could both be a save's: whatever else a user keeps under such a name stays.
+/// no running save holds was left by an earlier process that had the same number, or names the temporary that this
+/// save is about to create. A file is taken for such a temporary only when its name and its content could both be a
+/// save's: whatever else a user keeps under such a name stays.
 void RemoveStaleTemporaries(const std::string& folder, const Stems& stems, std::string_view beginning,
                             const SaveCount& own) {
+  // Once for the whole folder, which may hold many names to check.
+  const os::Process bound = os::ProcessBound();
+  const os::Process current = os::CurrentProcess();
   for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
-    std::optional<Owner> owner = OwnerOf(file, stems.current);
-    if (!owner) owner = EarlierOwnerOf(file, stems.earlier);
+    std::optional<Owner> owner = OwnerOf(file, stems.current, bound);
+    if (!owner) owner = EarlierOwnerOf(file, stems.earlier, bound);
     if (!owner) continue;
-    if (owner->process != os::CurrentProcess()) {
+    if (owner->process != current) {
       if (!os::IsRunning(owner->process)) RemoveIfLeftBySave(folder + file, beginning);
       continue;
     }
-    // No save of the process starts or ends meanwhile, so that the one that holds that count cannot be just starting.
-    const std::lock_guard lock(Running().guard);
-    if (owner->count && *owner->count != own.Value() && Running().counts.contains(*owner->count)) continue;
-    RemoveIfLeftBySave(folder + file, beginning);
+    // No save of this build names a temporary without a count, and this save holds its own.
+    if (!owner->count || *owner->count == own.Value()) {
+      RemoveIfLeftBySave(folder + file, beginning);
+      continue;
+    }
+    // Held while the file is checked and removed, so that no save that starts meanwhile takes it.
+    const SaveCount checked(*owner->count);
+    if (checked.IsHeld()) RemoveIfLeftBySave(folder + file, beginning);
   }
 }
 

@@ -88,8 +88,10 @@ void FlushFolder(const std::string& folder);
 std::size_t LongestName(const std::string& folder);
 
 Process CurrentProcess();
-/// Whether the system could give a process that number.
-bool IsProcessNumber(Process process);
+/// The first number from which the system gives a process none: it numbers them from 1 to below it. The bound may
+/// change while the process runs.
+Process ProcessBound();
+/// Whether a process of that number runs; never for a number that the system could not give.
 bool IsRunning(Process process);
 
 /// The names of the folders in a folder, or those of its regular files, in no order.

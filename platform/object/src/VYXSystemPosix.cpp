@@ -125,19 +125,20 @@ std::size_t LongestName(const std::string& folder) {
 
 Process CurrentProcess() { return ::getpid(); }
 
-/// Whether the system could give a process that number: the kernel numbers them from 1 to below its bound.
-bool IsProcessNumber(Process process) {
+/// The kernel's own bound, which an administrator may set, within what its type holds.
+Process ProcessBound() {
   constexpr Process kLargestOfType = std::numeric_limits<pid_t>::max();
   Process bound = kLargestOfType;
   const File file = Open("/proc/sys/kernel/pid_max", O_RDONLY);
   std::array<char, 32> text{};
   const ssize_t got = file.IsOpen() ? ::read(file, text.data(), text.size() - 1) : -1;
   if (got > 0) std::from_chars(text.data(), text.data() + got, bound);
-  return process != 0 && process < std::min(bound, kLargestOfType);
+  return std::min(bound, kLargestOfType);
 }
 
 bool IsRunning(Process process) {
-  if (!IsProcessNumber(process)) return false;
+  // Any other number would name a group of processes, or all of them.
+  if (process == 0 || process >= std::numeric_limits<pid_t>::max()) return false;
   return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 

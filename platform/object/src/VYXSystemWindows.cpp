@@ -251,10 +251,10 @@ std::size_t LongestName(const std::string& folder) {
 
 Process CurrentProcess() { return ::GetCurrentProcessId(); }
 
-bool IsProcessNumber(Process process) { return process != 0 && process <= std::numeric_limits<DWORD>::max(); }
+Process ProcessBound() { return Process{std::numeric_limits<DWORD>::max()} + 1; }
 
 bool IsRunning(Process process) {
-  if (!IsProcessNumber(process)) return false;
+  if (process == 0 || process >= ProcessBound()) return false;
   const HANDLE handle =
       ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
   if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
