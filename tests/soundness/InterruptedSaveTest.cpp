@@ -1,3 +1,4 @@
+#include <VYXDocument.h>
 #include <VYXDocumentServices.h>
 #include <VYXSystem.h>
 
@@ -9,7 +10,9 @@
 #include <csignal>
 #endif
 
-#include <barrier>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "DrawingTest.h"
@@ -28,6 +31,25 @@ std::uint32_t Fnv1a(std::string_view text) {
   for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
   return hash;
 }
+
+/// Lets threads go on together once all of them have come to it. It rests on a mutex and a condition variable, as the
+/// gates of these tests must: the Windows compiler's library builds the atomic waits, on which std::barrier, std::latch
+/// and the semaphores rest, on a pool of condition variables that can miss a wake-up, and then a thread waits for ever.
+class StartGate {
+ public:
+  explicit StartGate(int threads) : waited_(threads) {}
+
+  void ArriveAndWait() {
+    std::unique_lock lock(guard_);
+    if (--waited_ == 0) return opened_.notify_all();
+    opened_.wait(lock, [&] { return waited_ == 0; });
+  }
+
+ private:
+  std::mutex guard_;
+  std::condition_variable opened_;
+  int waited_;
+};
 
 /// A file that holds a drawing as it was, and that drawing, which has grown since.
 class InterruptedSave : public DrawingTest {
@@ -126,6 +148,39 @@ class InterruptedSave : public DrawingTest {
 #endif
   }
 
+  /// Saves a small file in a folder of its own, apart from the file of the test and what is beside it.
+  bool SaveOtherFile() const {
+    std::string fault;
+    return VYXReplaceFile(
+        other_, "<?xml", [](const VYXSink& sink) { sink("<?xml another file"); }, fault);
+  }
+
+  /// Puts beside the file temporaries of this process that no save holds, with a user's content, and gives the start
+  /// of a content that makes the sweep of a save take long over each of them: it reads that much of each. Their counts
+  /// are beyond those of the few saves that the test runs at once.
+  std::string PrepareLongSweep(int temporaries) const {
+    constexpr int kFirstCount = 100;
+    RestoreOldFile();
+    fs::create_directory(PathOf(other_).parent_path());
+    const std::string name = Utf8(PathOf(path_).filename());
+    for (int count = kFirstCount; count < kFirstCount + temporaries; ++count) {
+      WriteFile(Utf8(folder_ / PathOf(Temporary(name, CurrentProcessId(), count))), "a user's notes");
+    }
+    return "<?xml" + std::string(std::size_t{64} << 20, ' ');
+  }
+
+  /// Saves the file of the test, as a save whose content has that beginning, and calls `swept` once its sweep is done.
+  bool SaveAfterSweep(const std::string& beginning, const std::function<void()>& swept) const {
+    std::string fault;
+    return VYXReplaceFile(
+        path_, beginning,
+        [&](const VYXSink& sink) {
+          swept();
+          sink("<?xml");  // which is all that the sweep asks of the beginning
+        },
+        fault);
+  }
+
   /// Waits until the child has touched the folder, in whatever way, or five minutes have gone, which only a hang takes.
   void AwaitFirstWrite() const {
     std::error_code missing;
@@ -137,6 +192,7 @@ class InterruptedSave : public DrawingTest {
 
   std::string path_ = TemporaryPath("saved/interrupted.drawing");
   const fs::path folder_ = PathOf(path_).parent_path();
+  const std::string other_ = TemporaryPath("elsewhere/other.drawing");
   std::string old_;
   std::string new_;
   Clock::duration saveTime_{};  ///< Of the last save.
@@ -346,6 +402,16 @@ TEST_F(InterruptedSave, WhatNoSaveLeftIsNeitherRemovedNorOverwritten) {
   EXPECT_EQ(CountFiles(), 2 + std::ssize(strangers));
 }
 
+TEST_F(InterruptedSave, APathThatNamesNoFileIsRefusedBeforeTheDocumentIsChecked) {
+  // A clipboard is never saved, but where the path names no file, that is the first fault.
+  const VYXDocument_var clipboard = VYXDocumentServices::New(VYXDocument::kClipboardType);
+  for (const std::string& path : {std::string(), Utf8(folder_) + "/", Utf8(folder_) + "/.."}) {
+    EXPECT_EQ(VYXDocumentServices::SaveAs(clipboard, path), E_FAIL) << path;
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("the path names no file"))) << path;
+  }
+  VYXDocumentServices::Close(clipboard);
+}
+
 TEST_F(InterruptedSave, WhatSavesOfEarlierBuildsLeftIsRemovedWhateverTheLengthOfTheName) {
   if (InChildProcess()) std::_Exit(0);
   ChildProcess ended;
@@ -368,14 +434,14 @@ TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhol
   const std::string beginning = "<?xml";
   const std::string contents[] = {beginning + std::string(1 << 18, 'a'), beginning + std::string(1 << 18, 'b')};
   RunTrials(RunSize(300), [&](Random&) {
-    std::barrier start(2);
+    StartGate start(2);
     bool saved[2] = {};
     std::string faults[2];
     {
       std::vector<std::jthread> threads;
       for (const int i : {0, 1}) {
         threads.emplace_back([&, i] {
-          start.arrive_and_wait();
+          start.ArriveAndWait();
           saved[i] = VYXReplaceFile(
               path_, beginning,
               [&](const VYXSink& sink) {
@@ -394,6 +460,83 @@ TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhol
     EXPECT_TRUE(content == contents[0] || content == contents[1]) << "The file has " << content.size() << " bytes.";
     EXPECT_EQ(CountFiles(), 1) << FindTemporary();
   });
+}
+
+TEST_F(InterruptedSave, ASaveIsNotHeldUpByTheSweepOfAnotherThatChecksManyFiles) {
+  // The other save reads a long start of each temporary beside its file, which keeps it a good while at each.
+  constexpr int kTemporaries = 12;
+  const std::string beginning = PrepareLongSweep(kTemporaries);
+  std::atomic<bool> swept = false;
+  bool saved = false;
+  std::jthread sweeping([&] {
+    saved = SaveAfterSweep(beginning, [&] { swept = true; });
+    swept = true;
+  });
+  int others = 0;
+  for (; !swept; ++others) ASSERT_TRUE(SaveOtherFile());
+  sweeping.join();
+  EXPECT_TRUE(saved);
+  // Many while it checks each one, unless each waits for the check of one to end.
+  EXPECT_GT(others, 2 * kTemporaries);
+  std::cout << VYXFormatText("%d saves of another file while the sweep checked %d files\n", others, kTemporaries);
+  EXPECT_EQ(CountFiles(), 1 + kTemporaries);
+}
+
+TEST_F(InterruptedSave, AChildThatAForkMakesWhileAnotherThreadSavesSavesToo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes no process by a fork.";
+#else
+  // The child saves while the thread that saves in the parent sweeps, or writes: in the child, that thread is gone.
+  const auto saveInChild = [&] {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child > 0) return child;
+    // The child runs no other save, so it gives its temporary the count 1.
+    const std::string temporary = Temporary(other_, CurrentProcessId());
+    std::string fault;
+    const bool saved = VYXReplaceFile(
+        other_, "<?xml", [&](const VYXSink& sink) { sink(fs::exists(PathOf(temporary)) ? "<?xml 1" : "<?xml"); },
+        fault);
+    std::_Exit(saved && ReadFile(other_) == "<?xml 1" ? 0 : 1);
+  };
+  // What the children did: ended as they should, failed, or hung.
+  const auto awaitChild = [](pid_t child) {
+    constexpr auto kLongestSave = std::chrono::seconds(20);
+    int status = 0;
+    for (const Clock::time_point end = Clock::now() + kLongestSave; waitpid(child, &status, WNOHANG) == 0;) {
+      if (Clock::now() > end) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::string("hung");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return WIFEXITED(status) ? VYXFormatText("ended with %d", WEXITSTATUS(status)) : std::string("was killed");
+  };
+
+  const std::string beginning = PrepareLongSweep(12);
+  std::vector<pid_t> children;
+  pid_t writing = -1;
+  std::atomic<bool> swept = false;
+  bool saved = false;
+  {
+    std::jthread sweeping([&] {
+      saved = SaveAfterSweep(beginning, [&] {
+        swept = true;
+        writing = saveInChild();
+      });
+      swept = true;
+    });
+    for (int i = 0; i < 5 && !swept; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      children.push_back(saveInChild());
+    }
+  }
+  EXPECT_TRUE(saved);
+  EXPECT_GE(children.size(), 3U) << "Too few children were made while the sweep went on.";
+  if (writing > 0) children.push_back(writing);
+  for (const pid_t child : children) EXPECT_EQ(awaitChild(child), "ended with 0") << child;
+#endif
 }
 
 TEST_F(InterruptedSave, ASaveWhoseTemporaryIsTakenFromItFailsAndRemovesNothingThatIsNotItsOwn) {

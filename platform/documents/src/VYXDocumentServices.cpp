@@ -81,6 +81,7 @@ HRESULT VYXDocumentServices::Open(const std::string& path, VYXDocument_var& docu
 
 HRESULT VYXDocumentServices::SaveAs(const VYXDocument_var& document, const std::string& path) {
   if (!document || document->IsNull()) return Refuse("save", path, "the document is not open");
+  if (std::string fault; !VYXCheckFilePath(path, fault)) return Refuse("save", path, fault);
   if (!RunExits(*document, &VYXIDocPersistencyExits::ExecuteBeforeSave)) {
     return Refuse("save", path, "a container refused");
   }

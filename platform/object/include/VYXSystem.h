@@ -56,11 +56,13 @@ VYX_EXPORT bool VYXCheckFilePath(std::string_view path, std::string& fault);
 ///
 /// The content goes first to a temporary file beside it, "<name>.<process>-<count>.tmp", whose name is shortened where
 /// that would be too long. The count tells apart the saves that the process runs at once: it is the lowest that none
-/// of the others has, so 1 when there are none.
+/// of the others holds, so 1 when there are none; a child that a fork made counts its own alone. The saves wait for
+/// each other only to take or give back a count, never while one of them works on a file.
 ///
 /// A temporary of the same file that no running save holds was left by a save that was killed, and is removed: one
 /// whose process no longer runs, or of the current process but of a count that none of its running saves has, which
-/// an earlier process of the same number left. So are those that earlier builds named "<name>.<process>.tmp". Yet a
+/// an earlier process of the same number left; while the save checks one of those, it holds its count too, so that no
+/// save that starts meanwhile takes it. So are those that earlier builds named "<name>.<process>.tmp". Yet a
 /// file of such a name is removed only when it is a regular file of one name, neither a link nor a file of two names,
 /// and holds nothing, a start of `beginning`, or begins with all of it: `beginning` is what every content that `write`
 /// gives begins with. Whatever else has such a name is not a save's, and stays; where that is the very name of this

@@ -1,39 +1,6 @@
-// The only file that calls the operating system. The calls are the small functions of `os`, one set for each system,
-// which are all that a port to another system replaces; the exported functions after them check and decide alike on
-// every system. Names and paths are UTF-8 throughout.
-
-#ifdef _WIN32
-// The system's headers come first, and what they call by the platform's names takes other names, so that the
-// platform's own are the ones seen after them.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#define GUID VYXSystemGuid
-#define IID VYXSystemIid
-#define HRESULT VYXSystemResult
-#include <windows.h>
-#undef GUID
-#undef IID
-#undef HRESULT
-#undef S_OK
-#undef S_FALSE
-#undef E_NOTIMPL
-#undef E_NOINTERFACE
-#undef E_FAIL
-#undef E_UNEXPECTED
-#undef E_ACCESSDENIED
-#undef E_INVALIDARG
-#undef SUCCEEDED
-#undef FAILED
-#undef LoadLibrary
-#else
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+// What the platform asks of the operating system, as it checks and decides alike on every system. The calls to the
+// system itself are those of VYXSystemCalls.h, which VYXSystemPosix.cpp and VYXSystemWindows.cpp make, each on its own
+// system: they are all that a port to another system replaces.
 
 #include <VYXFormatText.h>
 #include <VYXLog.h>
@@ -41,558 +8,24 @@
 #include <VYXSystem.h>
 
 #include <algorithm>
-#include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <forward_list>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <ranges>
 #include <set>
-#include <system_error>
 #include <utility>
+
+#include "VYXSystemCalls.h"
 
 namespace {
 
-namespace os {
-
-namespace fs = std::filesystem;
-
-#ifdef _WIN32
-
-constexpr std::string_view kSeparators = "/\\";
-constexpr std::string_view kLibraryPrefix = "";
-constexpr std::string_view kLibrarySuffix = ".dll";
-/// Of a name in a folder, in UTF-16 units, which take at least as many bytes of UTF-8.
-constexpr std::size_t kUsualLongestName = 255;
-
-using Error = DWORD;
-constexpr Error kNoError = ERROR_SUCCESS;
-using Process = std::uint64_t;
-
-/// The most that one call reads or writes.
-constexpr DWORD kLargestTransfer = DWORD{1} << 30;
-
-Error LastError() { return ::GetLastError(); }
-
-/// Of the system's errors that a caller may meet, those that the C library names, in its words, as on other systems.
-std::string Describe(Error error) {
-  constexpr struct {
-    DWORD error;
-    int number;
-  } kNamed[] = {
-      {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
-      {ERROR_INVALID_DRIVE, ENOENT},     {ERROR_BAD_NETPATH, ENOENT},
-      {ERROR_DIRECTORY, ENOTDIR},        {ERROR_ACCESS_DENIED, EACCES},
-      {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
-      {ERROR_WRITE_PROTECT, EROFS},      {ERROR_FILE_EXISTS, EEXIST},
-      {ERROR_ALREADY_EXISTS, EEXIST},    {ERROR_DISK_FULL, ENOSPC},
-      {ERROR_HANDLE_DISK_FULL, ENOSPC},  {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
-      {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
-      {ERROR_INVALID_NAME, EINVAL},
-  };
-  for (const auto& [named, number] : kNamed) {
-    if (error == named) return std::strerror(number);
-  }
-  return std::system_category().message(static_cast<int>(error));
-}
-
-/// The system's form of a UTF-8 text; nothing, with the system's error set, when it is not UTF-8.
-std::optional<std::wstring> Wide(std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (length == 0) return std::nullopt;
-  std::wstring wide(length, L'\0');
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string Narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string narrow(length, '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
-
-/// A path that the system could not find may have failed on a file that stands where a folder should: that is said
-/// as it is on other systems.
-void ExplainMissingPath(const std::wstring& path) {
-  if (::GetLastError() != ERROR_PATH_NOT_FOUND) return;
-  for (fs::path above = fs::path(path).parent_path(); !above.empty() && above != above.parent_path();
-       above = above.parent_path()) {
-    const DWORD attributes = ::GetFileAttributesW(above.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) continue;
-    ::SetLastError((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ERROR_PATH_NOT_FOUND : ERROR_DIRECTORY);
-    return;
-  }
-  ::SetLastError(ERROR_PATH_NOT_FOUND);
-}
-
-class File {
- public:
-  File(const std::string& path, DWORD access, DWORD disposition, DWORD flags) {
-    const std::optional<std::wstring> wide = Wide(path);
-    if (!wide) return;
-    // Shared for deletion, so that a temporary can be renamed and removed while it is open.
-    handle_ = ::CreateFileW(wide->c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            disposition, flags, nullptr);
-    if (!IsOpen()) ExplainMissingPath(*wide);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() { Close(); }
-
-  /// Before it goes: a file that is open cannot be renamed over.
-  void Close() {
-    if (IsOpen()) ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
-  }
-
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  operator HANDLE() const { return handle_; }
-
- private:
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
-/// A folder opens too, so that it can be told from a file.
-File OpenToRead(const std::string& path) {
-  return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS);
-}
-/// Fails when the file is there already. What file it is can be asked.
-File CreateNew(const std::string& path) {
-  return File(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-}
-/// A link opens as itself, and a folder does not open.
-File OpenToSweep(const std::string& path) {
-  return File(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
-}
-
-/// Whether it is a regular file that has no other name, and no link.
-bool IsSoleRegularFile(const File& file) {
-  constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-  BY_HANDLE_FILE_INFORMATION information{};
-  return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
-         (information.dwFileAttributes & kNotRegular) == 0 && information.nNumberOfLinks == 1;
-}
-
-/// The size of a regular file; otherwise nothing, with the reason.
-std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (::GetFileType(file) != FILE_TYPE_DISK) {
-    fault = "Not a regular file";
-    return std::nullopt;
-  }
-  if (!::GetFileInformationByHandle(file, &information)) {
-    fault = Describe(LastError());
-    return std::nullopt;
-  }
-  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    fault = "Not a regular file";
-    return std::nullopt;
-  }
-  return std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow;
-}
-
-/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
-std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
-  DWORD got = 0;
-  if (!::ReadFile(file, data, static_cast<DWORD>(std::min<std::size_t>(size, kLargestTransfer)), &got, nullptr)) {
-    return std::nullopt;
-  }
-  return got;
-}
-
-bool WriteAll(const File& file, std::string_view content) {
-  while (!content.empty()) {
-    DWORD written = 0;
-    const DWORD size = static_cast<DWORD>(std::min<std::size_t>(content.size(), kLargestTransfer));
-    if (!::WriteFile(file, content.data(), size, &written, nullptr)) return false;
-    content.remove_prefix(written);
-  }
-  return true;
-}
-
-/// A new file takes the access rights that its folder hands down; those that the replaced file was given besides are
-/// not carried over.
-bool InheritPermissions(const File& /*file*/, const std::string& /*replaced*/) { return true; }
-
-bool Flush(const File& file) { return ::FlushFileBuffers(file) != 0; }
-
-/// Replaces `to`, if it is there, unless it is open. The new name is on disk when this returns.
-bool Rename(const std::string& from, const std::string& to) {
-  // The system holds the file that it renames open until the call returns: the renames of the process's threads are
-  // made one at a time, so that none of them finds its target held open by another.
-  static std::mutex oneAtATime;
-  const std::optional<std::wstring> wideFrom = Wide(from), wideTo = Wide(to);
-  const std::lock_guard lock(oneAtATime);
-  return wideFrom && wideTo &&
-         ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
-/// What tells a file from every other, whatever its names.
-struct Identity {
-  DWORD volume;
-  DWORD high;
-  DWORD low;
-  bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> IdentityOf(const File& file) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!file.IsOpen() || !::GetFileInformationByHandle(file, &information)) return std::nullopt;
-  return Identity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
-}
-
-/// What a path names, opened as itself, a link included.
-File OpenNamed(const std::string& path, DWORD access) {
-  return File(path, access | FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
-}
-
-/// Whether the path names that file; never when the file is not known.
-bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
-  return file && IdentityOf(OpenNamed(path, 0)) == file;
-}
-
-/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
-void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
-  const File named = OpenNamed(path, DELETE);
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  if (file && IdentityOf(named) == file) {
-    ::SetFileInformationByHandle(named, FileDispositionInfo, &disposition, sizeof disposition);
-  }
-}
-
-/// Renaming with MOVEFILE_WRITE_THROUGH has put the folder on disk already.
-void FlushFolder(const std::string& /*folder*/) {}
-
-/// As the volume that holds the folder reports it, or the usual length where it does not.
-std::size_t LongestName(const std::string& folder) {
-  const std::optional<std::wstring> wide = Wide(folder);
-  std::wstring volume(MAX_PATH + 1, L'\0');
-  DWORD longest = 0;
-  if (!wide || !::GetVolumePathNameW(wide->c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
-      !::GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) || longest == 0) {
-    return kUsualLongestName;
-  }
-  return longest;
-}
-
-Process CurrentProcess() { return ::GetCurrentProcessId(); }
-
-/// Whether the system could give a process that number.
-bool IsProcessNumber(Process process) { return process != 0 && process <= std::numeric_limits<DWORD>::max(); }
-
-bool IsRunning(Process process) {
-  if (!IsProcessNumber(process)) return false;
-  const HANDLE handle =
-      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
-  if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;  // It runs, but is not ours to look at.
-  const VYXScopeExit close([&] { ::CloseHandle(handle); });
-  return ::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
-}
-
-/// The names of the folders in a folder, or those of its regular files, in no order.
-std::vector<std::string> List(const std::string& folder, bool folders) {
-  std::vector<std::string> names;
-  const std::optional<std::wstring> wide = Wide(folder);
-  if (!wide) return names;
-  std::error_code error;
-  for (fs::directory_iterator entry(*wide, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code ignored;
-    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
-      names.push_back(Narrow(entry->path().filename().native()));
-    }
-  }
-  return names;
-}
-
-std::optional<std::string> Environment(const char* name);
-
-/// A library named without a folder is looked for only in the rooted folders of the PATH: the system's own search would
-/// try the current folder first, and an empty or relative entry would be taken from it, where anyone may have put a
-/// library of that name.
-void* LoadLibrary(const std::string& path) {
-  const std::optional<std::wstring> wide = Wide(path);
-  if (!wide) return nullptr;
-  const auto load = [](const fs::path& file) {
-    // The libraries that it needs are looked for beside it first.
-    return reinterpret_cast<void*>(::LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-  };
-  const fs::path file(*wide);
-  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
-
-  const std::optional<std::wstring> folders = Wide(Environment("PATH").value_or(""));
-  for (const auto& entry : std::views::split(folders.value_or(L""), L';')) {
-    const fs::path folder(std::wstring(entry.begin(), entry.end()));
-    std::error_code ignored;
-    if (!folder.has_root_directory() || !fs::is_regular_file(folder / file, ignored)) continue;
-    if (void* library = load(folder / file)) return library;
-  }
-  return nullptr;
-}
-
-void* FindFunction(void* library, const std::string& name) {
-  return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name.c_str()));
-}
-
-std::string LibraryFolder(const void* address) {
-  HMODULE library = nullptr;
-  if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            static_cast<LPCWSTR>(address), &library)) {
-    return {};
-  }
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(library, name.data(), static_cast<DWORD>(name.size()));
-    if (length == 0) return {};
-    if (length < name.size()) {
-      name.resize(length);
-      break;
-    }
-    name.resize(2 * name.size());
-  }
-  return Narrow(fs::path(name).parent_path().native());
-}
-
-/// Nothing when the variable is not set.
-std::optional<std::string> Environment(const char* name) {
-  const std::optional<std::wstring> wide = Wide(name);
-  if (!wide) return std::nullopt;
-  std::wstring value(64, L'\0');
-  for (;;) {
-    ::SetLastError(ERROR_SUCCESS);
-    const DWORD length = ::GetEnvironmentVariableW(wide->c_str(), value.data(), static_cast<DWORD>(value.size()));
-    if (length == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-    if (length < value.size()) {
-      value.resize(length);
-      return Narrow(value);
-    }
-    value.resize(length);
-  }
-}
-
-#else
-
-constexpr std::string_view kSeparators = "/";
-constexpr std::string_view kLibraryPrefix = "lib";
-constexpr std::string_view kLibrarySuffix = ".so";
-/// Of a name in a folder, on most file systems.
-constexpr std::size_t kUsualLongestName = 255;
-
-using Error = int;
-constexpr Error kNoError = 0;
-using Process = std::uint64_t;
-
-Error LastError() { return errno; }
-std::string Describe(Error error) { return std::strerror(error); }
-
-class File {
- public:
-  File(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() { Close(); }
-
-  /// Before it goes, as on systems where a file that is open cannot be renamed over.
-  void Close() {
-    if (IsOpen()) ::close(std::exchange(number_, -1));
-  }
-
-  bool IsOpen() const { return number_ >= 0; }
-  operator int() const { return number_; }
-
- private:
-  int number_;
-};
-
-/// Does not wait for a writer, as it would for a pipe.
-File OpenToRead(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK); }
-/// Fails when the file is there already.
-File CreateNew(const std::string& path) { return File(path, O_WRONLY | O_CREAT | O_EXCL); }
-/// A link does not open; a pipe does not wait for a writer, and a terminal does not become the process's own.
-File OpenToSweep(const std::string& path) { return File(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW); }
-
-/// Whether it is a regular file that has no other name.
-bool IsSoleRegularFile(const File& file) {
-  struct stat status {};
-  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
-}
-
-/// The size of a regular file; otherwise nothing, with the reason.
-std::optional<std::uint64_t> RegularFileSize(const File& file, std::string& fault) {
-  struct stat status {};
-  if (::fstat(file, &status) != 0) {
-    fault = Describe(LastError());
-    return std::nullopt;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    fault = "Not a regular file";
-    return std::nullopt;
-  }
-  return status.st_size;
-}
-
-/// What comes next, up to `size` bytes: 0 at the end, nothing when it fails.
-std::optional<std::size_t> Read(const File& file, char* data, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(file, data, size);
-    if (got >= 0) return got;
-    if (errno != EINTR) return std::nullopt;
-  }
-}
-
-bool WriteAll(const File& file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(file, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) content.remove_prefix(written);
-  }
-  return true;
-}
-
-/// Gives a new file the permissions of the one that it is going to replace.
-bool InheritPermissions(const File& file, const std::string& replaced) {
-  struct stat status {};
-  return ::stat(replaced.c_str(), &status) != 0 || ::fchmod(file, status.st_mode & 0777) == 0;
-}
-
-bool Flush(const File& file) { return ::fsync(file) == 0; }
-
-/// Replaces `to`, if it is there.
-bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
-
-/// What tells a file from every other, whatever its names.
-struct Identity {
-  dev_t device;
-  ino_t node;
-  bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> IdentityOf(const File& file) {
-  struct stat status {};
-  if (!file.IsOpen() || ::fstat(file, &status) != 0) return std::nullopt;
-  return Identity{status.st_dev, status.st_ino};
-}
-
-/// Whether the path names that file; never when the file is not known.
-bool IsNamed(const std::optional<Identity>& file, const std::string& path) {
-  struct stat status {};
-  return file && ::lstat(path.c_str(), &status) == 0 && Identity{status.st_dev, status.st_ino} == file;
-}
-
-/// Removes the name, as long as it names that file. A link is removed itself, never what it points to.
-void RemoveIfNamed(const std::optional<Identity>& file, const std::string& path) {
-  if (IsNamed(file, path)) ::unlink(path.c_str());
-}
-
-/// The new names in a folder survive a power cut only once the folder is on disk too.
-void FlushFolder(const std::string& folder) {
-  const File file(folder + ".", O_RDONLY | O_DIRECTORY);
-  if (file.IsOpen()) ::fsync(file);
-}
-
-std::size_t LongestName(const std::string& folder) {
-  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  return longest > 0 ? static_cast<std::size_t>(longest) : kUsualLongestName;
-}
-
-Process CurrentProcess() { return ::getpid(); }
-
-/// Whether the system could give a process that number: the kernel numbers them from 1 to below its bound.
-bool IsProcessNumber(Process process) {
-  constexpr Process kLargestOfType = std::numeric_limits<pid_t>::max();
-  Process bound = kLargestOfType;
-  const File file("/proc/sys/kernel/pid_max", O_RDONLY);
-  std::array<char, 32> text{};
-  const ssize_t got = file.IsOpen() ? ::read(file, text.data(), text.size() - 1) : -1;
-  if (got > 0) std::from_chars(text.data(), text.data() + got, bound);
-  return process != 0 && process < std::min(bound, kLargestOfType);
-}
-
-bool IsRunning(Process process) {
-  if (!IsProcessNumber(process)) return false;
-  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
-}
-
-/// The names of the folders in a folder, or those of its regular files, in no order.
-std::vector<std::string> List(const std::string& folder, bool folders) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code ignored;
-    if (folders ? entry->is_directory(ignored) : entry->is_regular_file(ignored)) {
-      names.push_back(entry->path().filename());
-    }
-  }
-  return names;
-}
-
-/// The folders in which the system looks for a library that the platform loads by a bare name, in the system's order:
-/// those of LD_LIBRARY_PATH as the process started with it, those of the platform's run path, the system's own. An
-/// empty entry comes as ".". Nothing when the system does not tell.
-std::optional<std::vector<fs::path>> SearchPath() {
-  Dl_info platform{};
-  if (::dladdr(reinterpret_cast<const void*>(&SearchPath), &platform) == 0) return std::nullopt;
-  void* library = ::dlopen(platform.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-  if (library == nullptr) return std::nullopt;
-  const VYXScopeExit close([&] { ::dlclose(library); });
-  Dl_serinfo size{};
-  if (::dlinfo(library, RTLD_DI_SERINFOSIZE, &size) != 0) return std::nullopt;
-  std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
-  auto* information = new (buffer.data()) Dl_serinfo(size);
-  if (::dlinfo(library, RTLD_DI_SERINFO, information) != 0) return std::nullopt;
-  std::vector<fs::path> folders;
-  for (unsigned int i = 0; i < information->dls_cnt; ++i) folders.emplace_back(information->dls_serpath[i].dls_name);
-  return folders;
-}
-
-/// A library named without a folder is looked for only in the rooted folders of the system's search path: an empty
-/// or relative entry would be taken from the current folder, where anyone may have put a library of that name. When
-/// every folder is rooted, the system's own search is the same, and consults the system's cache of libraries too.
-void* LoadLibrary(const std::string& path) {
-  const auto load = [](const fs::path& file) { return ::dlopen(file.c_str(), RTLD_NOW); };
-  const fs::path file(path);
-  if (file.has_parent_path()) return file.has_root_directory() ? load(file) : nullptr;
-
-  const std::optional<std::vector<fs::path>> folders = SearchPath();
-  if (!folders) return nullptr;
-  const auto rooted = [](const fs::path& folder) { return folder.has_root_directory(); };
-  if (std::ranges::all_of(*folders, rooted)) return load(file);
-  for (const fs::path& folder : *folders | std::views::filter(rooted)) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(folder / file, ignored)) continue;
-    if (void* library = load(folder / file)) return library;
-  }
-  return nullptr;
-}
-
-void* FindFunction(void* library, const std::string& name) { return ::dlsym(library, name.c_str()); }
-
-std::string LibraryFolder(const void* address) {
-  Dl_info library{};
-  if (::dladdr(address, &library) == 0) return {};
-  std::error_code ignored;
-  return fs::weakly_canonical(library.dli_fname, ignored).parent_path();
-}
-
-/// Nothing when the variable is not set.
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-#endif
-
-}  // namespace os
+namespace os = platform::os;
 
 constexpr std::string_view kTemporaryExtension = ".tmp";
 /// Between the process number and the count of a temporary's name: not a dot, so that no other file's temporary, which
@@ -662,59 +95,87 @@ struct Owner {
   std::optional<SaveNumber> count;
 };
 
+/// Whether the system could give a process that number, where it gives them numbers below that bound.
+bool IsProcessNumber(os::Process process, os::Process bound) { return process != 0 && process < bound; }
+
 /// The save that writes that file of the folder, if it is named as a temporary of that stem: with the number of a
-/// process that the system could give, and a count.
-std::optional<Owner> OwnerOf(std::string_view file, std::string_view stem) {
+/// process that the system could give, below its bound, and a count.
+std::optional<Owner> OwnerOf(std::string_view file, std::string_view stem, os::Process bound) {
   const std::optional<std::string_view> part = TemporaryPart(file, stem);
   const std::size_t separator = part ? part->find(kCountSeparator) : std::string_view::npos;
   if (separator == std::string_view::npos) return std::nullopt;
   const std::optional<os::Process> process = ReadNumber<os::Process>(part->substr(0, separator), kLongestProcessNumber);
   const std::optional<SaveNumber> count =
       ReadNumber<SaveNumber>(part->substr(separator + kCountSeparator.size()), kLongestSaveNumber);
-  if (!process || !count || !os::IsProcessNumber(*process)) return std::nullopt;
+  if (!process || !count || !IsProcessNumber(*process, bound)) return std::nullopt;
   return Owner{*process, count};
 }
 
 /// The same, of a file named as earlier builds named their temporaries, without a count.
-std::optional<Owner> EarlierOwnerOf(std::string_view file, std::string_view stem) {
+std::optional<Owner> EarlierOwnerOf(std::string_view file, std::string_view stem, os::Process bound) {
   const std::optional<std::string_view> part = TemporaryPart(file, stem);
   const std::optional<os::Process> process =
       part ? ReadNumber<os::Process>(*part, kLongestProcessNumber) : std::nullopt;
-  if (!process || !os::IsProcessNumber(*process)) return std::nullopt;
+  if (!process || !IsProcessNumber(*process, bound)) return std::nullopt;
   return Owner{*process, std::nullopt};
 }
 
-/// The counts that the running saves of this process have given their temporaries.
+/// The counts that the running saves of a process hold. The lock is held only to read or change them, never while a
+/// file is worked on, so that no save waits for another's files.
 struct RunningSaves {
+  const os::Process process = os::CurrentProcess();
+  /// The registry that a forked child's replaces, which stays as it was, and reachable.
+  const RunningSaves* parent = nullptr;
   std::mutex guard;
   std::set<SaveNumber> counts;
 };
 
+/// Those of the current process. A child that a fork made runs none of its parent's saves, and its parent's lock may
+/// have been held by a thread that the child does not have: the child starts with a registry of its own.
 RunningSaves& Running() {
-  static RunningSaves running;
-  return running;
+  static std::atomic<RunningSaves*> running = new RunningSaves;
+  RunningSaves* current = running.load();
+  while (current->process != os::CurrentProcess()) {
+    auto own = std::make_unique<RunningSaves>();
+    own->parent = current;
+    if (running.compare_exchange_weak(current, own.get())) return *own.release();
+  }
+  return *current;
 }
 
-/// A save's count among those that the process runs, which makes the name of its temporary its own. It is the lowest
-/// that no other running save has, so that a process that saves one file at a time names its temporary alike each
-/// time. It is held until the temporary is gone, under whatever name.
+/// A count among those of the process's running saves, held for as long as it lives. A save holds one, which makes
+/// the name of its temporary its own, until the temporary is gone, under whatever name. While a save sweeps, it holds
+/// the count of a temporary of its process that it checks, too, so that no save takes that count meanwhile and creates
+/// a temporary of that name.
 class SaveCount {
  public:
+  /// The lowest that no running save holds, so that a process that saves one file at a time names its temporary alike
+  /// each time.
   SaveCount() {
-    const std::lock_guard lock(Running().guard);
-    while (!Running().counts.insert(count_).second) ++count_;
+    const std::lock_guard lock(running_.guard);
+    while (!running_.counts.insert(count_).second) ++count_;
+    held_ = true;
+  }
+  /// That count, unless a running save holds it.
+  explicit SaveCount(SaveNumber count) : count_(count) {
+    const std::lock_guard lock(running_.guard);
+    held_ = running_.counts.insert(count_).second;
   }
   SaveCount(const SaveCount&) = delete;
   SaveCount& operator=(const SaveCount&) = delete;
   ~SaveCount() {
-    const std::lock_guard lock(Running().guard);
-    Running().counts.erase(count_);
+    if (!held_) return;
+    const std::lock_guard lock(running_.guard);
+    running_.counts.erase(count_);
   }
 
   SaveNumber Value() const { return count_; }
+  bool IsHeld() const { return held_; }
 
  private:
+  RunningSaves& running_ = Running();
   SaveNumber count_ = 1;
+  bool held_ = false;
 };
 
 /// Whether a file holds what a save may have left of a content that starts so: nothing, or a start of it.
@@ -739,23 +200,30 @@ void RemoveIfLeftBySave(const std::string& path, std::string_view beginning) {
 }
 
 /// A save that was killed leaves its temporary behind, and no process then owns it. One of the current process that
-/// no running save holds was left by an earlier process that had the same number, or names the temporary that the
-/// save of that count is about to create. A file is taken for such a temporary only when its name and its content
-/// could both be a save's: whatever else a user keeps under such a name stays.
+/// no running save holds was left by an earlier process that had the same number, or names the temporary that this
+/// save is about to create. A file is taken for such a temporary only when its name and its content could both be a
+/// save's: whatever else a user keeps under such a name stays.
 void RemoveStaleTemporaries(const std::string& folder, const Stems& stems, std::string_view beginning,
                             const SaveCount& own) {
+  // Once for the whole folder, which may hold many names to check.
+  const os::Process bound = os::ProcessBound();
+  const os::Process current = os::CurrentProcess();
   for (const std::string& file : os::List(folder.empty() ? "." : folder, false)) {
-    std::optional<Owner> owner = OwnerOf(file, stems.current);
-    if (!owner) owner = EarlierOwnerOf(file, stems.earlier);
+    std::optional<Owner> owner = OwnerOf(file, stems.current, bound);
+    if (!owner) owner = EarlierOwnerOf(file, stems.earlier, bound);
     if (!owner) continue;
-    if (owner->process != os::CurrentProcess()) {
+    if (owner->process != current) {
       if (!os::IsRunning(owner->process)) RemoveIfLeftBySave(folder + file, beginning);
       continue;
     }
-    // No save of the process starts or ends meanwhile, so that the one that holds that count cannot be just starting.
-    const std::lock_guard lock(Running().guard);
-    if (owner->count && *owner->count != own.Value() && Running().counts.contains(*owner->count)) continue;
-    RemoveIfLeftBySave(folder + file, beginning);
+    // No save of this build names a temporary without a count, and this save holds its own.
+    if (!owner->count || *owner->count == own.Value()) {
+      RemoveIfLeftBySave(folder + file, beginning);
+      continue;
+    }
+    // Held while the file is checked and removed, so that no save that starts meanwhile takes it.
+    const SaveCount checked(*owner->count);
+    if (checked.IsHeld()) RemoveIfLeftBySave(folder + file, beginning);
   }
 }
 
