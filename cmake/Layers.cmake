@@ -9,25 +9,32 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
 # Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source
 # tree copies include/ into itself until the names grow too long, and one into the build tree overwrites what it
-# installs. The prefix is the one given at install time, its links resolved: those of the part that exists, since the
-# part that the installation would make holds none. Installation runs its rules in the order in which they are declared,
-# so this one comes before all others.
+# installs. The prefix is the one given at install time, taken as the system takes it: one name after another, each
+# that exists with its links resolved before the next, so that a ".." after a link leads where the link's target has
+# its parent. What does not exist yet, the installation makes, as folders that are no links. Installation runs its
+# rules in the order in which they are declared, so this one comes before all others.
 string(CONFIGURE [[
   block()
     set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    cmake_path(ABSOLUTE_PATH prefix OUTPUT_VARIABLE real)
-    set(existing "${real}")
-    while(NOT EXISTS "${existing}")
-      cmake_path(GET existing PARENT_PATH existing)
-    endwhile()
-    cmake_path(RELATIVE_PATH real BASE_DIRECTORY "${existing}" OUTPUT_VARIABLE missing)
-    file(REAL_PATH "${existing}" real)
-    cmake_path(APPEND real "${missing}")
+    cmake_path(ABSOLUTE_PATH prefix OUTPUT_VARIABLE absolute)
+    cmake_path(GET absolute ROOT_PATH real)
+    cmake_path(GET absolute RELATIVE_PART names)
+    string(REPLACE "/" ";" names "${names}")
+    foreach(name IN LISTS names)
+      if(name STREQUAL "..")
+        cmake_path(GET real PARENT_PATH real)
+      elseif(NOT name STREQUAL "" AND NOT name STREQUAL ".")
+        cmake_path(APPEND real "${name}")
+        if(EXISTS "${real}")
+          file(REAL_PATH "${real}" real)
+        endif()
+      endif()
+    endforeach()
     set(tree_build "@PROJECT_BINARY_DIR@")
     set(tree_source "@PROJECT_SOURCE_DIR@")
     foreach(kind IN ITEMS build source)
       file(REAL_PATH "${tree_${kind}}" tree)
-      cmake_path(IS_PREFIX tree "${real}" NORMALIZE inside)
+      cmake_path(IS_PREFIX tree "${real}" inside)
       if(inside)
         message(FATAL_ERROR "Cannot install into ${prefix}, in the ${kind} tree ${tree}: choose a prefix outside it.")
       endif()

@@ -29,15 +29,32 @@ blocks() {
 }
 
 # An installation into the source tree or the build tree, or into a folder in either, is refused before it copies
-# anything.
+# anything, and the refusal names the tree. The prefix is taken as the system takes it: links resolved one name after
+# another, and ".." after each. CMake wraps the message at its own width, wherever its paths put a space: its lines are
+# joined before it is read, and the build tree is tried with prefixes of every length within a line's width.
 ln -s "$root" linked
-for prefix in "$root/$unique" "$build/$unique" "$work/linked/$unique/below"; do
-  if cmake --install "$build" --prefix "$prefix" >refused.log 2>&1 ||
-    ! grep -q "choose a prefix outside it" refused.log || [[ -e $prefix ]]; then
-    cat refused.log >&2 && echo "An installation into $prefix was not refused before it copied anything." >&2 && exit 1
+ln -s "$root/include" linked-include
+refusals=("$root/$unique:source" "$work/linked/$unique/below:source" "$work/linked-include/../$unique:source"
+  "$work/missing/../linked/$unique:source" "$root/include/./..//$unique:source")
+for length in $(seq 0 80); do refusals+=("$build/$unique/x$(printf "%${length}s" | tr ' ' x):build"); done
+for refusal in "${refusals[@]}"; do
+  prefix=${refusal%:*} kind=${refusal##*:}
+  tree=$(realpath "$([[ $kind == build ]] && echo "$build" || echo "$root")")
+  expected="Cannot install into $prefix, in the $kind tree $tree: choose a prefix outside it."
+  if cmake --install "$build" --prefix "$prefix" >refused.log 2>&1 || [[ -e $prefix || -e $work/missing ]] ||
+    [[ $(tr -s ' \n' ' ' <refused.log) != *"$(tr -s ' \n' ' ' <<<"$expected")"* ]]; then
+    cat refused.log >&2 && echo "An installation into $prefix was not refused as one into the $kind tree." >&2 && exit 1
   fi
 done
 echo "An installation into the source tree or the build tree is refused, and copies nothing."
+
+# A project pointed at the clone does not take it for an installation.
+mkdir probe
+printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(Probe LANGUAGES NONE)' 'find_package(VYXTavrel QUIET)' \
+  'if(VYXTavrel_CONSIDERED_CONFIGS)' '  message(FATAL_ERROR "Found ${VYXTavrel_CONSIDERED_CONFIGS}")' 'endif()' \
+  >probe/CMakeLists.txt
+cmake -S probe -B probe/build -DCMAKE_PREFIX_PATH="$root" >probe.log 2>&1 || { cat probe.log >&2 && exit 1; }
+echo "A project pointed at the clone finds no package configuration there."
 
 cmake --install "$build" --prefix installed >/dev/null
 mv installed moved # The package does not depend on where it was installed.
@@ -73,8 +90,8 @@ if [[ -n $toolchain ]]; then
   echo "The README's project builds against the package, and its program prints what the README says."
 else
   # The commands of "Use it", run as written by a user whose home folder holds the clone, as "Try it" makes it, and
-  # mine beside it. The clone is the tracked files as they are now. Only the clone's build folder is kept from the run
-  # before, so that its build is as quick as a user's second one.
+  # mine beside it. The clone is the tracked files as they are now. The home folder is removed once the commands have
+  # passed; after a failure it stays, to be looked at, and the next run keeps only the clone's build folder of it.
   home=$build/readme-home
   clone=$home/VYXTavrel
   [[ ! -d $clone/build ]] || mv "$clone/build" kept-build
@@ -90,6 +107,7 @@ else
     tail -n 40 readme.log >&2 && echo "The README's commands did not end with its program printing \"$expected\"." >&2
     exit 1
   fi
+  rm -rf "$home"
   echo "The README's commands, run as written by a new user, end with its program printing what the README says."
 fi
 
