@@ -2,6 +2,9 @@
 
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 JOBS ?= $(shell nproc)
+# The tests to run, by a pattern of their names, as `make test TESTS=InterruptedSave`; all when empty.
+TESTS ?=
+RUN_TESTS = cmake/run-tests.sh $(1) $(JOBS) '$(TESTS)'
 
 .PHONY: demo test sanitize clang-test windows-test windows-demo bench check-package format check-format packages clean
 
@@ -10,15 +13,15 @@ demo: configure-release
 	build/release/examples/tour
 
 test: build-release
-	ctest --preset release -j $(JOBS)
+	$(call RUN_TESTS,release)
 
 sanitize: build-sanitize
-	ctest --preset sanitize -j $(JOBS)
+	$(call RUN_TESTS,sanitize)
 
 clang-test: packages-clang
 	cmake --preset clang
 	cmake --build --preset clang -j $(JOBS)
-	ctest --preset clang -j $(JOBS)
+	$(call RUN_TESTS,clang)
 
 # 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
 # its prefix, once, and is waited for, before the tests start in parallel; one server of the prefix then serves them
@@ -28,7 +31,7 @@ WINE_READY = [ -d build/windows/wine-prefix ] || build/windows/wine wineboot --i
 
 windows-test: build-windows
 	$(WINE_READY)
-	ctest --preset windows -j $(JOBS)
+	$(call RUN_TESTS,windows)
 	cmake/check-package.sh build/windows $(JOBS)
 
 # The tour prints under Wine what it prints on Linux, line for line; only the line ends are the system's own.
