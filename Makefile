@@ -4,7 +4,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp'
 JOBS ?= $(shell nproc)
 # The tests to run, by a pattern of their names, as `make test TESTS=InterruptedSave`; all when empty.
 TESTS ?=
-RUN_TESTS = cmake/run-tests.sh $(1) $(JOBS) '$(TESTS)'
+RUN_TESTS = cmake/run-tests.sh $(1) $(JOBS) '$(TESTS)' $(2)
 
 .PHONY: demo test sanitize clang-test windows-test windows-demo bench check-package format check-format packages clean
 
@@ -25,13 +25,14 @@ clang-test: packages-clang
 
 # 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
 # its prefix, once, and is waited for, before the tests start in parallel; one server of the prefix then serves them
-# all, and ends a while after the last.
-WINE_SERVER = WINEPREFIX=$(CURDIR)/build/windows/wine-prefix /usr/lib/wine/wineserver
-WINE_READY = [ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init; $(WINE_SERVER) -w; $(WINE_SERVER) -p10
+# all, and ends a while after the last. Windows programs take their temporary folder from the prefix, in the user's
+# folder that it gives the user of this system.
+WINE_SERVER = TMPDIR=$(CURDIR)/build/windows/wine-server WINEPREFIX=$(CURDIR)/build/windows/wine-prefix /usr/lib/wine/wineserver
+WINE_READY = mkdir -p build/windows/wine-server; [ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init; $(WINE_SERVER) -w; $(WINE_SERVER) -p10
 
 windows-test: build-windows
 	$(WINE_READY)
-	$(call RUN_TESTS,windows)
+	$(call RUN_TESTS,windows,"build/windows/wine-prefix/drive_c/users/$$(id -un)/Temp")
 	cmake/check-package.sh build/windows $(JOBS)
 
 # The tour prints under Wine what it prints on Linux, line for line; only the line ends are the system's own.
