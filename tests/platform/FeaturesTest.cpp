@@ -1,6 +1,7 @@
 #include <LifeCycleObject.h>
 #include <VYXDftStandardServices.h>
 #include <VYXDocumentServices.h>
+#include <VYXIDescendants.h>
 #include <VYXIHuxParmFactory.h>
 #include <VYXRollbackScope.h>
 #include <VYXSession.h>
@@ -335,6 +336,98 @@ TEST_F(Files, WhatAnInstanceReadsThroughAnotherDocumentIsSavedComponentsIncluded
     document_ = VYXDocumentServices::New("Test");
     container_ = NewContainer(document_);
   }
+}
+
+/// What the features of a document list of their attributes, in their order, by name: the value of each integer, and
+/// whether any other is valued; then their components, in the order in which they give them.
+std::string AttributesRead(const VYXDocument_var& document) {
+  std::string read;
+  for (const VYXIContainer_var& container : document->ListContainers()) {
+    for (const VYXISpecObject_var feature : container->GetMembers(IID_VYXISpecObject)) {
+      read += feature->GetName().Utf8() + ':';
+      for (const VYXAttrKey key : feature->ListAttrKeys()) {
+        read += ' ' + key->GetName().Utf8();
+        if (!feature->IsValuated(key)) continue;
+        read += '=' + (key->GetKind() == Integer ? std::to_string(feature->GetInteger(key)) : std::string("set"));
+      }
+      read += ';';
+      VYXListValVYXISpecObject_var components;
+      VYXIDescendants_var(feature)->GetDirectChildren(IID_VYXISpecObject, components);
+      for (const VYXISpecObject_var& component : components) read += ' ' + component->GetName().Utf8();
+      read += '\n';
+    }
+  }
+  return read;
+}
+
+TEST_F(Files, AnInstanceOfAnotherDocumentsChainListsItsAttributesInTheirOrderOnceOpened) {
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var kept = Node();
+  kept->SetName("K");
+  const VYXISpecObject_var passed = kept->Instantiate(NewContainer(other), "E");
+  passed->SetInteger(passed->AddAttribute("Far", Integer), 1);
+  const VYXISpecObject_var instance = passed->Instantiate(container_, "I");
+  // It adds one of its own before it writes the one that it reads through, and has its components in the order of its
+  // attributes, which is not that of the keys.
+  instance->SetInteger(instance->AddAttribute("Near", Integer), 2);
+  instance->SetInteger(instance->GetAttrKey("Far"), 3);
+  Node(instance, kOwn)->SetName("x");
+  Node(instance, kShared)->SetName("y");
+  const std::string read = AttributesRead(document_);
+  ASSERT_THAT(read, HasSubstr("I: Number=5 Label Reals Peer Shared=set Own=set Far=3 Near=2; x y\n"));
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  VYXDocument_var opened;
+  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+  EXPECT_EQ(AttributesRead(opened), read);
+  VYXDocumentServices::Close(opened);
+  VYXDocumentServices::Close(other);
+}
+
+TEST_F(Files, AnAttributeAddedWithoutAValueToAFeaturePassedOverIsSavedWithTheInstanceThatReadsIt) {
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var kept = Node();
+  kept->SetName("K");
+  const VYXISpecObject_var passed = kept->Instantiate(NewContainer(other), "E");
+  passed->AddAttribute("Bare", List, Link);
+  passed->Instantiate(container_, "I");
+  const std::string read = AttributesRead(document_);
+  ASSERT_THAT(read, HasSubstr("I: Number=5 Label Reals Peer Shared Own Bare;\n"));
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  VYXDocument_var opened;
+  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+  EXPECT_EQ(AttributesRead(opened), read);
+  VYXDocumentServices::Close(opened);
+  VYXDocumentServices::Close(other);
+}
+
+TEST_F(Files, AComponentThatInstancesReadThroughAFeatureOfTheSessionIsSavedWithItsFatherAlone) {
+  const VYXIContainer_var session =
+      VYXIFactoryOfContainers_var(document_->GetCompoundContainer())->CreateContainer("VYXGEO3D", "");
+  ASSERT_TRUE(VYXISessionContent_var(session));
+  const VYXISpecObject_var kept = Node();
+  kept->SetName("K");
+  const VYXISpecObject_var passed = kept->Instantiate(session, "S");
+  // Its components lie in a container that the file keeps.
+  const VYXISpecObject_var one = Node();
+  one->SetName("one");
+  passed->SetSpecObject(passed->AddAttribute("One", Component), one);
+  Node(passed, kShared)->SetName("listed");
+  passed->Instantiate(container_, "I");
+  passed->Instantiate(container_, "J");
+  ASSERT_THAT(ComponentsRead(document_), HasSubstr("I: Shared=[listed ] Own unset[] One=[one ]\n"));
+
+  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
+  VYXDocument_var opened;
+  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
+  EXPECT_EQ(ComponentsRead(opened),
+            "K: Shared unset[] Own unset[]\n"
+            "one: Shared unset[] Own unset[]\n"
+            "listed: Shared unset[] Own unset[]\n"
+            "I: Shared=[] Own unset[] One unset[]\n"
+            "J: Shared=[] Own unset[] One unset[]\n");
+  VYXDocumentServices::Close(opened);
 }
 
 /// A feature of many attributes finds them through an index, which every change to its attributes has to keep right.
@@ -747,6 +840,10 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       // What the writer never writes, and the library must never meet.
       {Replaced(sound, "n=\"Number\" v=\"77\"", "n=\"Number\""), "the attribute \"Number\" has no value"},
       {Replaced(sound, "v=\"77\"", "v=\"77\" /><a n=\"Shown\" kind=\"boolean\" v=\"2\""), "\"2\" is neither 0 nor 1"},
+      // An element inside a feature that is no attribute, and a flag inside a container rather than the document.
+      {Replaced(sound, "v=\"77\" />", "v=\"77\" />\n <zz />"), "unexpected content"},
+      {Replaced(sound, "v=\"77\" />", "v=\"77\" />\n <flag name=\"a\" />"), "unexpected content"},
+      {Replaced(sound, "<f id=\"3\"", "<flag name=\"a\" />\n<f id=\"3\""), "unexpected content"},
       {Replaced(sound, "v=\"3\"", "v=\"3 \""), "\"\" is not a valid number"},
       {Replaced(sound, "id=\"3\"", "id=\"3\" name=\"C:\\Temp\""),
        "\"C:\\Temp\" holds a backslash that is not followed"},
