@@ -24,6 +24,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -297,7 +298,194 @@ std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
   return shown;
 }
 
+// The model that a document holds itself.
+
+/// The bytes of a value that holds no features: of each number, then of the text. A list of doubles is a number of
+/// them.
+std::string ReadPlain(const Feature& feature, VYXAttrKey key) {
+  std::string bytes;
+  const auto append = [&](auto number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); };
+  switch (key->GetKind()) {
+    case VYXAttrKind::Boolean:
+      append(feature->GetBoolean(key));
+      break;
+    case VYXAttrKind::Integer:
+      append(feature->GetInteger(key));
+      break;
+    case VYXAttrKind::Double:
+      append(feature->GetDouble(key));
+      break;
+    case VYXAttrKind::String:
+      bytes = feature->GetString(key).Utf8();
+      break;
+    case VYXAttrKind::List:
+      for (int position = 1; position <= feature->GetListSize(key); ++position)
+        append(feature->GetDouble(key, position));
+      break;
+    default:
+      break;
+  }
+  return bytes;
+}
+
+/// What ReadPlain read, shown.
+std::string ShowPlain(VYXAttrKey key, std::string_view bytes) {
+  const auto number = [&]<class Number>(Number, std::size_t offset = 0) {
+    Number read{};
+    std::memcpy(&read, bytes.data() + offset, sizeof read);
+    return read;
+  };
+  const auto bits = [&](std::size_t offset) {
+    return VYXFormatText("%016llx", static_cast<unsigned long long>(number(std::uint64_t(), offset)));
+  };
+  switch (key->GetKind()) {
+    case VYXAttrKind::Boolean:
+      return number(bool()) ? "true" : "false";
+    case VYXAttrKind::Integer:
+      return std::to_string(number(int()));
+    case VYXAttrKind::Double:
+      return bits(0);
+    case VYXAttrKind::String:
+      return Quoted(bytes);
+    case VYXAttrKind::List: {
+      std::string shown = "[";
+      for (std::size_t offset = 0; offset < bytes.size(); offset += sizeof(double)) shown += ' ' + bits(offset);
+      return shown + " ]";
+    }
+    default:
+      return "";
+  }
+}
+
+/// A feature by its number, with a mark where it lies in another document.
+std::string Identity(const Feature& feature, const VYXDocument* document) {
+  const bool here = VYXILinkableObject_var(feature)->GetDocument() == document;
+  return VYXFormatText("#%d%s", VYXGetUniqueIdentifier(feature), here ? "" : " elsewhere");
+}
+
+/// An attribute that a feature holds, or reads through a reference other than its start-up.
+struct SeenAttribute {
+  VYXAttrKey key = nullptr;
+  bool valued = false;
+  std::string value{};             ///< Of one that holds no features, as ReadPlain reads it.
+  std::vector<Feature> targets{};  ///< Of one that holds features.
+  bool operator==(const SeenAttribute&) const = default;
+};
+
 }  // namespace
+
+struct OwnModel::Seen {
+  const VYXDocument* document = nullptr;
+  VYXIContainer_var container{};  ///< Of a line that shows a container.
+  Feature feature{};
+  Feature reference{};
+  std::string name{};
+  Feature father{};
+  VYXAttrKey owning = nullptr;
+  std::vector<SeenAttribute> attributes{};  ///< That it holds.
+  std::vector<SeenAttribute> read{};        ///< Through another document, that a cut would make its own.
+};
+
+OwnModel::OwnModel(const VYXDocument_var& document) {
+  for (const VYXIContainer_var& container : document->ListContainers()) {
+    seen_.push_back({.document = document, .container = container});
+    for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+      Seen seen{.document = document,
+                .feature = feature,
+                .reference = feature->GetReference(),
+                .name = feature->GetName().Utf8(),
+                .father = feature->GetFather(),
+                .owning = VYXSpecObjServices::GetOwningAttribute(feature)};
+      // Only an instance of another document's feature can lose what it reads through.
+      const bool mayBeCut = !IsStartUp(seen.reference) && DocumentOf(seen.reference) != document;
+      const VYXList<VYXAttrKey> keys = feature->ListAttrKeys();
+      seen.attributes.reserve(keys.Size());
+      for (const VYXAttrKey key : keys) {
+        const Feature holder = mayBeCut ? Holder(feature, key) : feature->IsLocallyValuated(key) ? feature : nullptr;
+        if (!holder || IsStartUp(holder)) continue;
+        SeenAttribute attribute{key, feature->IsValuated(key)};
+        if (!key->HoldsFeatures()) {
+          attribute.value = ReadPlain(feature, key);
+        } else if (key->IsList()) {
+          for (const Feature& target : feature->GetSpecObjects(key)) attribute.targets.push_back(target);
+        } else if (const Feature target = feature->GetSpecObject(key)) {
+          attribute.targets.push_back(target);
+        }
+        (holder == feature ? seen.attributes : seen.read).push_back(std::move(attribute));
+      }
+      seen_.push_back(std::move(seen));
+    }
+  }
+}
+
+OwnModel::~OwnModel() = default;
+OwnModel::OwnModel(const OwnModel&) = default;
+OwnModel& OwnModel::operator=(const OwnModel&) = default;
+
+OwnModel OwnModel::AfterDeletions() const {
+  OwnModel after = *this;
+  for (Seen& seen : after.seen_) {
+    if (!seen.feature) continue;
+    // An instance of a deleted feature of another document holds what it read through, but for components.
+    if (!IsStartUp(seen.reference) && seen.reference->IsNull()) {
+      seen.reference = seen.feature->GetStartUp();
+      for (SeenAttribute& attribute : seen.read) {
+        if (!attribute.key->HoldsComponents()) seen.attributes.push_back(std::move(attribute));
+      }
+      seen.read.clear();
+    }
+    // A link to a deleted feature is cut.
+    for (SeenAttribute& attribute : seen.attributes) {
+      if (std::erase_if(attribute.targets, [](const Feature& target) { return target->IsNull(); }) != 0 &&
+          !attribute.key->IsList())
+        attribute.valued = false;
+    }
+  }
+  return after;
+}
+
+bool OwnModel::operator==(const OwnModel& other) const {
+  // Taking over what an instance read adds attributes in another order.
+  const auto sorted = [](std::vector<SeenAttribute> attributes) {
+    std::ranges::sort(attributes, {}, &SeenAttribute::key);
+    return attributes;
+  };
+  // What a feature reads through its references is not compared.
+  const auto same = [&](const Seen& one, const Seen& another) {
+    return std::tie(one.container, one.feature, one.reference, one.name, one.father, one.owning) ==
+               std::tie(another.container, another.feature, another.reference, another.name, another.father,
+                        another.owning) &&
+           (one.attributes == another.attributes || sorted(one.attributes) == sorted(another.attributes));
+  };
+  return std::ranges::equal(seen_, other.seen_, same);
+}
+
+std::string OwnModel::Show() const {
+  std::string shown;
+  for (const Seen& seen : seen_) {
+    if (!seen.feature) {
+      shown += VYXFormatText("container %s %s\n", Quoted(seen.container->GetImpl()->IsA()),
+                             Quoted(VYXIUserId_var(seen.container)->GetUserId().Utf8()));
+      continue;
+    }
+    shown +=
+        VYXFormatText(" %s %s %s", Identity(seen.feature, seen.document), seen.feature->GetType(), Quoted(seen.name));
+    if (seen.owning) {
+      shown +=
+          VYXFormatText(", in %s of %s", Quoted(seen.owning->GetName().Utf8()), Identity(seen.father, seen.document));
+    }
+    shown += ", of " + (IsStartUp(seen.reference) ? "its start-up" : Identity(seen.reference, seen.document)) + '\n';
+    for (const SeenAttribute& attribute : seen.attributes) {
+      std::string value = ShowPlain(attribute.key, attribute.value);
+      for (const Feature& target : attribute.targets) value += ' ' + Identity(target, seen.document);
+      if (attribute.key->IsList() && attribute.key->HoldsFeatures()) value = '[' + value + " ]";
+      shown += VYXFormatText("  %s %s of %s, %s: %s\n", Quoted(attribute.key->GetName().Utf8()),
+                             KindName(attribute.key->GetKind()), KindName(attribute.key->GetItemKind()),
+                             attribute.valued ? "set" : "unset", value);
+    }
+  }
+  return shown;
+}
 
 bool KeepsContent(VYXBaseUnknown_var container) {
   for (; container; container = VYXIAscendant_var(container)->GetAscendant()) {

@@ -3,6 +3,9 @@
 #include <VYXDocument.h>
 #include <VYXIDrawing.h>
 
+#include <string>
+#include <vector>
+
 /// Fails the test for each rule of the model that the document of a drawing breaks.
 void ExpectSoundModel(const VYXIDrawing_var& drawing);
 
@@ -17,6 +20,30 @@ std::string Appearance(const VYXIDrawing_var& drawing);
 /// passes over replaced by the nearest feature of the chain that it keeps, or the start-up; and with what a feature
 /// reads through the references passed over as the feature's own, but for their components, which are none.
 std::string Census(const VYXDocument_var& document);
+
+/// The model of a document as the feature API shows it: each container, and each feature where it lies, with its
+/// reference and the attributes that it holds itself, links by the features that they name. Taken before a step of
+/// another document, it tells what that step may change here: a feature that the step deletes is cut from the links to
+/// it, and an instance of it becomes an instance of its start-up that holds as its own what it read through its
+/// references, but for components, which it no longer reads. What a feature reads through another document may
+/// change with that document, so only what a feature holds is compared.
+class OwnModel {
+ public:
+  explicit OwnModel(const VYXDocument_var& document);
+  ~OwnModel();
+  OwnModel(const OwnModel&);
+  OwnModel& operator=(const OwnModel&);
+
+  /// What the deletions made since it was taken leave of it.
+  OwnModel AfterDeletions() const;
+  bool operator==(const OwnModel& other) const;
+  /// A line for each container, feature and attribute that it holds, for a failure message.
+  std::string Show() const;
+
+ private:
+  struct Seen;
+  std::vector<Seen> seen_;
+};
 
 /// Whether a save keeps what the container holds: it lies in none whose content lasts for the session.
 bool KeepsContent(VYXBaseUnknown_var container);

@@ -1,6 +1,8 @@
 #include <VYXDocumentServices.h>
 #include <VYXKzoDetailServices.h>
 #include <VYXSessionUndo.h>
+#include <VYXSpecObjServices.h>
+#include <VYXXebSUHandler.h>
 
 #include "Edits.h"
 #include "Inspection.h"
@@ -69,11 +71,12 @@ class RandomWalk : public SessionTest {
 
     VYXSessionUndo::OpenTransaction();
     history_.resize(present_ + 1);
+    const OwnModel other(DocumentOf(drawings_[1 - edited]));
     Workbench bench{random, drawings_[edited], drawings_[1 - edited], clipboard_};
     edit.TryOn(bench);
 
-    // The other document may change too, by design: a deletion makes its instances of what goes, or of what reads
-    // through what goes, instances of their start-up. Undo gives both back.
+    // The other document changes only as what goes of this one changes it. Undo gives both back.
+    ExpectOwnModel(1 - edited, other);
     Models models{Describe(0), Describe(1)};
     if (models == history_[present_]) {
       EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
@@ -124,9 +127,11 @@ class RandomWalk : public SessionTest {
     const std::string path = TemporaryPath("walk.drawing");
     VYXDocument_var document = DocumentOf(drawings_[which]);
     ASSERT_EQ(VYXDocumentServices::SaveAs(document, path), S_OK);
+    const OwnModel other(DocumentOf(drawings_[1 - which]));
     ASSERT_EQ(VYXDocumentServices::Close(document), S_OK);
-    // Closing a document cuts the links of the other one into it, by design: an instance of one of its features, or
-    // of one that reads through one, becomes one of its start-up. Opening it again changes nothing there.
+    // Closing a document deletes its features, which changes the other one as any deletion does. Opening it again
+    // changes nothing there.
+    ExpectOwnModel(1 - which, other);
     Models expected = history_[present_];
     expected[1 - which] = Describe(1 - which);
     ASSERT_EQ(VYXDocumentServices::Open(path, document), S_OK);
@@ -154,6 +159,15 @@ class RandomWalk : public SessionTest {
     for (const std::size_t which : {0, 1}) EXPECT_EQ(Describe(which), expected[which]) << "in drawing " << which;
   }
 
+  /// What a drawing holds itself is what it held before a step, but for what the deletions of the step cut.
+  void ExpectOwnModel(std::size_t which, const OwnModel& before) const {
+    const OwnModel now(DocumentOf(drawings_[which]));
+    const OwnModel expected = before.AfterDeletions();
+    EXPECT_TRUE(now == expected) << "in drawing " << which << ", which holds\n"
+                                 << now.Show() << "rather than\n"
+                                 << expected.Show();
+  }
+
   std::array<VYXIDrawing_var, 2> drawings_;
   VYXListValVYXBaseUnknown_var clipboard_;
   std::vector<Models> history_;  ///< What undo and redo must give.
@@ -170,6 +184,65 @@ TEST_F(RandomWalk, KeepsTheModelSoundAndCanBeUndone) {
   for (const auto& [name, count] : effects_) {
     std::cout << VYXFormatText("%8d %s\n", count, name);
     EXPECT_GT(count, 0) << "This step never had an effect: " << name;
+  }
+}
+
+/// The rule by which the walk checks the other document: a close changes it only as a deletion does.
+class OwnModels : public SessionTest {
+ protected:
+  using Feature = VYXISpecObject_var;
+
+  static VYXIContainer_var NewDocument() {
+    const VYXDocument_var document = VYXDocumentServices::New("VYXPart");
+    return VYXIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("Notes", "VYXFeatCont");
+  }
+  static Feature NewFeature(const VYXIContainer_var& container) {
+    Feature feature;
+    VYXXebSUHandler("TripFeature", "RoundTrip.feat").Instantiate(feature, container);
+    return feature;
+  }
+  static VYXAttrKey Key(const Feature& feature, const char* name) { return feature->GetAttrKey(name); }
+};
+
+TEST_F(OwnModels, AClosedDocumentCutsInstancesAndLinksAndNothingElse) {
+  const struct {
+    const char* change;
+    void (*apply)(const Feature& instance, const Feature& watcher);
+    bool refused;
+  } cases[] = {
+      {"none", [](const Feature&, const Feature&) {}, false},
+      {"a feature renamed", [](const Feature&, const Feature& watcher) { watcher->SetName("Renamed"); }, true},
+      {"a value taken over wrong",
+       [](const Feature& instance, const Feature&) { instance->SetInteger(Key(instance, "Count"), 4); }, true},
+      {"what the instance read lost",
+       [](const Feature& instance, const Feature&) {
+         VYXSpecObjServices::PlugInstanceToReference(instance, instance->GetStartUp());
+       },
+       true},
+      {"a link into this document cut",
+       [](const Feature&, const Feature& watcher) { watcher->RemovePosition(Key(watcher, "Targets"), 1); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const VYXIContainer_var closed = NewDocument();
+    const VYXIContainer_var other = NewDocument();
+    const Feature reference = NewFeature(closed);
+    reference->SetInteger(Key(reference, "Count"), 3);
+    reference->SetSpecObject(Key(reference, "Parts"), NewFeature(closed));
+    // The instance reads the count, and gets an instance of its own of the part, which is one of the other too.
+    const Feature instance = reference->Instantiate(other);
+    const Feature watcher = NewFeature(other);
+    watcher->SetSpecObject(Key(watcher, "Target"), reference);
+    watcher->SetSpecObject(Key(watcher, "Targets"), instance);
+    watcher->SetSpecObject(Key(watcher, "Targets"), reference);
+
+    const OwnModel before(DocumentOf(watcher));
+    c.apply(instance, watcher);
+    ASSERT_EQ(VYXDocumentServices::Close(DocumentOf(reference)), S_OK);
+    const OwnModel expected = before.AfterDeletions();
+    EXPECT_FALSE(expected == before) << "the close cuts something";
+    EXPECT_EQ(OwnModel(DocumentOf(watcher)) == expected, !c.refused) << expected.Show();
+    VYXDocumentServices::Close(DocumentOf(watcher));
   }
 }
 
