@@ -203,6 +203,12 @@ TEST_F(Undo, AChangeOutsideATransactionJoinsTheLastAndAClosedDocumentResetsTheHi
 
 class Files : public Features {
  protected:
+  /// A feature E of another document, an instance of a feature K here, which a save passes over.
+  static VYXISpecObject_var PassedOver(const VYXDocument_var& other, const VYXISpecObject_var& kept) {
+    kept->SetName("K");
+    return kept->Instantiate(NewContainer(other), "E");
+  }
+
   const std::string path_ = TemporaryPath("test.xml");
 };
 
@@ -360,11 +366,19 @@ std::string AttributesRead(const VYXDocument_var& document) {
   return read;
 }
 
+/// The same, after a save and an open.
+std::string AttributesReadOnceReopened(const VYXDocument_var& document, const std::string& path) {
+  if (VYXDocumentServices::SaveAs(document, path) != S_OK) return "not saved";
+  VYXDocument_var opened;
+  if (VYXDocumentServices::Open(path, opened) != S_OK) return "not opened";
+  const std::string read = AttributesRead(opened);
+  VYXDocumentServices::Close(opened);
+  return read;
+}
+
 TEST_F(Files, AnInstanceOfAnotherDocumentsChainListsItsAttributesInTheirOrderOnceOpened) {
   const VYXDocument_var other = VYXDocumentServices::New("Test");
-  const VYXISpecObject_var kept = Node();
-  kept->SetName("K");
-  const VYXISpecObject_var passed = kept->Instantiate(NewContainer(other), "E");
+  const VYXISpecObject_var passed = PassedOver(other, Node());
   passed->SetInteger(passed->AddAttribute("Far", Integer), 1);
   const VYXISpecObject_var instance = passed->Instantiate(container_, "I");
   // It adds one of its own before it writes the one that it reads through, and has its components in the order of its
@@ -375,30 +389,18 @@ TEST_F(Files, AnInstanceOfAnotherDocumentsChainListsItsAttributesInTheirOrderOnc
   Node(instance, kShared)->SetName("y");
   const std::string read = AttributesRead(document_);
   ASSERT_THAT(read, HasSubstr("I: Number=5 Label Reals Peer Shared=set Own=set Far=3 Near=2; x y\n"));
-
-  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
-  VYXDocument_var opened;
-  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
-  EXPECT_EQ(AttributesRead(opened), read);
-  VYXDocumentServices::Close(opened);
+  EXPECT_EQ(AttributesReadOnceReopened(document_, path_), read);
   VYXDocumentServices::Close(other);
 }
 
 TEST_F(Files, AnAttributeAddedWithoutAValueToAFeaturePassedOverIsSavedWithTheInstanceThatReadsIt) {
   const VYXDocument_var other = VYXDocumentServices::New("Test");
-  const VYXISpecObject_var kept = Node();
-  kept->SetName("K");
-  const VYXISpecObject_var passed = kept->Instantiate(NewContainer(other), "E");
+  const VYXISpecObject_var passed = PassedOver(other, Node());
   passed->AddAttribute("Bare", List, Link);
   passed->Instantiate(container_, "I");
   const std::string read = AttributesRead(document_);
   ASSERT_THAT(read, HasSubstr("I: Number=5 Label Reals Peer Shared Own Bare;\n"));
-
-  ASSERT_EQ(VYXDocumentServices::SaveAs(document_, path_), S_OK);
-  VYXDocument_var opened;
-  ASSERT_EQ(VYXDocumentServices::Open(path_, opened), S_OK);
-  EXPECT_EQ(AttributesRead(opened), read);
-  VYXDocumentServices::Close(opened);
+  EXPECT_EQ(AttributesReadOnceReopened(document_, path_), read);
   VYXDocumentServices::Close(other);
 }
 
