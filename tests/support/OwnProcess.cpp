@@ -1,6 +1,5 @@
 #include "OwnProcess.h"
 
-#include <VYXFormatText.h>
 #include <VYXScopeExit.h>
 
 #include <gtest/gtest.h>
@@ -22,7 +21,9 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
@@ -31,8 +32,6 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
-
-#include "Files.h"
 
 namespace {
 
@@ -163,13 +162,17 @@ std::optional<int> Wait(std::intptr_t process, bool /*killed*/) {
 
 #endif
 
-/// A new folder in the temporary folder of this process, for a child to take as its own.
+/// A new folder in the temporary folder of this process, for a child to take as its own, in UTF-8.
 std::string MakeChildFolder() {
   std::random_device random;
   for (int tries = 100; tries > 0; --tries) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / VYXFormatText("drafting-child-%08x", random());
-    if (std::filesystem::create_directory(folder)) return Utf8(folder);
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "drafting-child-%08x", static_cast<unsigned>(random()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name.data();
+    if (std::filesystem::create_directory(folder)) {
+      const std::u8string text = folder.u8string();
+      return std::string(text.begin(), text.end());
+    }
   }
   throw std::runtime_error("Cannot create a temporary folder for a child process");
 }
@@ -217,7 +220,7 @@ std::optional<int> ChildProcess::Wait() {
 void ChildProcess::RemoveFolder() {
   if (folder_.empty()) return;
   std::error_code fault;
-  std::filesystem::remove_all(PathOf(folder_), fault);
+  std::filesystem::remove_all(std::u8string(folder_.begin(), folder_.end()), fault);
   EXPECT_FALSE(fault) << "Cannot remove the temporary folder " << folder_ << " of a child process: " << fault.message();
   folder_.clear();
 }
