@@ -155,15 +155,15 @@ class InterruptedSave : public DrawingTest {
         other_, "<?xml", [](const VYXSink& sink) { sink("<?xml another file"); }, fault);
   }
 
-  /// Puts beside the file temporaries of this process that no save holds, with a user's content, and gives the start
-  /// of a content that makes the sweep of a save take long over each of them: it reads that much of each. Their counts
-  /// are beyond those of the few saves that the test runs at once.
+  /// Puts beside the file temporaries of this process that no save holds, with a user's content, of the counts from
+  /// kFirstLongSweepCount on, which are beyond those of the few saves that the test runs at once. Gives the start of a
+  /// content that keeps the sweep of a save a while at each of them: the sweep compares as long a start of each file
+  /// with it, and allocates and fills a buffer of that size to read the start into, though the file is short.
   std::string PrepareLongSweep(int temporaries) const {
-    constexpr int kFirstCount = 100;
     RestoreOldFile();
     fs::create_directory(PathOf(other_).parent_path());
     const std::string name = Utf8(PathOf(path_).filename());
-    for (int count = kFirstCount; count < kFirstCount + temporaries; ++count) {
+    for (int count = kFirstLongSweepCount; count < kFirstLongSweepCount + temporaries; ++count) {
       WriteFile(Utf8(folder_ / PathOf(Temporary(name, CurrentProcessId(), count))), "a user's notes");
     }
     return "<?xml" + std::string(std::size_t{64} << 20, ' ');
@@ -189,6 +189,8 @@ class InterruptedSave : public DrawingTest {
       if (Clock::now() > end) return ADD_FAILURE() << "The save has not started.";
     }
   }
+
+  static constexpr int kFirstLongSweepCount = 100;
 
   std::string path_ = TemporaryPath("saved/interrupted.drawing");
   const fs::path folder_ = PathOf(path_).parent_path();
@@ -463,23 +465,88 @@ TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhol
 }
 
 TEST_F(InterruptedSave, ASaveIsNotHeldUpByTheSweepOfAnotherThatChecksManyFiles) {
-  // The other save reads a long start of each temporary beside its file, which keeps it a good while at each.
-  constexpr int kTemporaries = 12;
+  // While the long sweep checks a temporary of this process, it holds that temporary's count. A save of another file
+  // finds that count held when its own sweep meets a temporary of that count, and leaves it in place, whereas it
+  // removes it at any other moment, as one that a killed save left. So a file of the other folder that stays shows that
+  // the other save took its own count and swept while the long sweep was in the middle of a check.
+  constexpr int kTemporaries = 4;
+  constexpr int kRounds = 50;
   const std::string beginning = PrepareLongSweep(kTemporaries);
-  std::atomic<bool> swept = false;
-  bool saved = false;
-  std::jthread sweeping([&] {
-    saved = SaveAfterSweep(beginning, [&] { swept = true; });
-    swept = true;
-  });
-  int others = 0;
-  for (; !swept; ++others) ASSERT_TRUE(SaveOtherFile());
-  sweeping.join();
-  EXPECT_TRUE(saved);
-  // Many while it checks each one, unless each waits for the check of one to end.
-  EXPECT_GT(others, 2 * kTemporaries);
-  std::cout << VYXFormatText("%d saves of another file while the sweep checked %d files\n", others, kTemporaries);
+  const std::string otherName = Utf8(PathOf(other_).filename());
+  std::vector<std::string> probes;
+  for (int count = kFirstLongSweepCount; count < kFirstLongSweepCount + kTemporaries; ++count) {
+    probes.push_back(Utf8(PathOf(other_).parent_path() / PathOf(Temporary(otherName, CurrentProcessId(), count))));
+  }
+  const auto anyStays = [&] {
+    return std::ranges::any_of(probes, [](const std::string& probe) { return fs::exists(PathOf(probe)); });
+  };
+  int rounds = 0, others = 0, inside = 0;
+  while (inside == 0 && rounds < kRounds) {
+    ++rounds;
+    std::atomic<bool> swept = false;
+    bool saved = false;
+    std::jthread sweeping([&] {
+      saved = SaveAfterSweep(beginning, [&] { swept = true; });
+      swept = true;
+    });
+    for (; !swept; ++others) {
+      for (const std::string& probe : probes) WriteFile(probe, "<?xml");  // as a save writes first
+      ASSERT_TRUE(SaveOtherFile());
+      if (anyStays()) ++inside;
+    }
+    sweeping.join();
+    EXPECT_TRUE(saved);
+  }
+  EXPECT_GT(inside, 0) << "None of " << others << " saves of another file swept while a check went on, in " << rounds
+                       << " sweeps.";
+  std::cout << VYXFormatText("%d of %d saves of another file swept while a check went on, in %d sweeps\n", inside,
+                             others, rounds);
   EXPECT_EQ(CountFiles(), 1 + kTemporaries);
+}
+
+TEST_F(InterruptedSave, ASaveThatStartsWhileAnotherChecksATemporaryOfItsProcessTakesAnotherCount) {
+  // The long save holds count 1 as its own, or 2 where a save of another file held 1 as it started, and beside its file
+  // are temporaries of this process of both counts, with a save's start. While it checks the other one, it holds that
+  // one's count too: a save that starts meanwhile takes count 3, and never the name that is checked, whereas at any
+  // other moment it takes 1 or 2. So a save of another file that takes 3 started while the check went on.
+  constexpr int kRounds = 50;
+  const std::string beginning = PrepareLongSweep(0);
+  const std::string name = Utf8(PathOf(path_).filename());
+  const fs::path otherFolder = PathOf(other_).parent_path();
+  const std::string otherName = Utf8(PathOf(other_).filename());
+  int rounds = 0, others = 0, third = 0;
+  while (third == 0 && rounds < kRounds) {
+    ++rounds;
+    for (const int count : {1, 2}) {
+      WriteFile(Utf8(folder_ / PathOf(Temporary(name, CurrentProcessId(), count))), "<?xml");
+    }
+    std::atomic<bool> swept = false;
+    bool saved = false;
+    std::jthread sweeping([&] {
+      saved = SaveAfterSweep(beginning, [&] { swept = true; });
+      swept = true;
+    });
+    for (; !swept; ++others) {
+      // A save of another file starts a moment after the long one, and after the last save of another file, so that
+      // the count that it takes is at times free when the long sweep comes to the temporary of that count.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::string fault;
+      bool tookThird = false;
+      ASSERT_TRUE(VYXReplaceFile(
+          other_, "<?xml",
+          [&](const VYXSink& sink) {
+            tookThird = fs::exists(otherFolder / PathOf(Temporary(otherName, CurrentProcessId(), 3)));
+            sink("<?xml another file");
+          },
+          fault))
+          << fault;
+      if (tookThird) ++third;
+    }
+    sweeping.join();
+    EXPECT_TRUE(saved);
+  }
+  EXPECT_GT(third, 0) << "None of " << others << " saves of another file took count 3, in " << rounds << " sweeps.";
+  std::cout << VYXFormatText("%d of %d saves of another file took count 3, in %d sweeps\n", third, others, rounds);
 }
 
 TEST_F(InterruptedSave, AChildThatAForkMakesWhileAnotherThreadSavesSavesToo) {

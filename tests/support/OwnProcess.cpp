@@ -21,12 +21,16 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -70,13 +74,15 @@ std::intptr_t Start(const std::string& filter, const std::vector<std::string>& e
   const std::wstring program = ProgramPath();
   std::wstring command = L"\"" + program + L"\" " + Wide(filter) + L" --gtest_brief=1";
 
-  // The block of the environment: the given variables, then those of this process that they do not replace.
+  // The block of the environment: the given variables, then those of this process that they do not replace. The first
+  // of a name is the one.
   std::vector<std::wstring> entries;
-  for (const std::string& variable : environment) entries.push_back(Wide(variable));
   const auto given = [&](std::wstring_view entry) {
-    return std::ranges::any_of(environment,
-                               [&](const std::string& variable) { return NameOf(Wide(variable)) == NameOf(entry); });
+    return std::ranges::any_of(entries, [&](const std::wstring& earlier) { return NameOf(earlier) == NameOf(entry); });
   };
+  for (const std::string& variable : environment) {
+    if (!given(Wide(variable))) entries.push_back(Wide(variable));
+  }
   wchar_t* inherited = ::GetEnvironmentStringsW();
   if (inherited == nullptr) return 0;
   const VYXScopeExit free([&] { ::FreeEnvironmentStringsW(inherited); });
@@ -122,10 +128,20 @@ std::intptr_t Start(std::string filter, const std::vector<std::string>& environm
   std::string brief = "--gtest_brief=1";
   char* const arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
 
+  // The given variables, then those of this process that they do not replace: the first of a name is the one.
   std::vector<std::string> added = environment;
   std::vector<char*> variables;
-  for (std::string& variable : added) variables.push_back(variable.data());
-  for (char** variable = environ; *variable != nullptr; ++variable) variables.push_back(*variable);
+  const auto given = [&](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    return std::ranges::any_of(variables,
+                               [&](const char* variable) { return std::string_view(variable).starts_with(name); });
+  };
+  for (std::string& variable : added) {
+    if (!given(variable)) variables.push_back(variable.data());
+  }
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!given(*variable)) variables.push_back(*variable);
+  }
   variables.push_back(nullptr);
 
   pid_t child = 0;
@@ -146,18 +162,44 @@ std::optional<int> Wait(std::intptr_t process, bool /*killed*/) {
 
 #endif
 
+/// A new folder in the temporary folder of this process, for a child to take as its own, in UTF-8.
+std::string MakeChildFolder() {
+  std::random_device random;
+  for (int tries = 100; tries > 0; --tries) {
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "drafting-child-%08x", static_cast<unsigned>(random()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name.data();
+    if (std::filesystem::create_directory(folder)) {
+      const std::u8string text = folder.u8string();
+      return std::string(text.begin(), text.end());
+    }
+  }
+  throw std::runtime_error("Cannot create a temporary folder for a child process");
+}
+
+/// The variables by which the system's library finds the temporary folder.
+std::vector<std::string> TemporaryFolderVariables(const std::string& folder) {
+#ifdef _WIN32
+  // GetTempPathW reads TMP first, and TEMP where TMP is not set.
+  return {"TMP=" + folder, "TEMP=" + folder};
+#else
+  return {"TMPDIR=" + folder};
+#endif
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::vector<std::string>& environment) : folder_(MakeChildFolder()) {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   std::vector<std::string> added = environment;
+  // A killed child removes nothing that it made: what it makes in its temporary folder goes with that folder.
+  std::ranges::move(TemporaryFolderVariables(folder_), std::back_inserter(added));
   added.push_back("VYX_TEST_IN_OWN_PROCESS=1");
   process_ = Start(std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name(), added);
   if (process_ != 0) id_ = IdOf(process_);
 }
 
 ChildProcess::~ChildProcess() {
-  if (process_ == 0) return;
   Kill();
   Wait();
 }
@@ -169,10 +211,18 @@ void ChildProcess::Kill() {
 }
 
 std::optional<int> ChildProcess::Wait() {
-  if (process_ == 0) return -1;
-  const std::optional<int> code = ::Wait(process_, killed_);
+  const std::optional<int> code = process_ != 0 ? ::Wait(process_, killed_) : -1;
   process_ = 0;
+  RemoveFolder();
   return code;
+}
+
+void ChildProcess::RemoveFolder() {
+  if (folder_.empty()) return;
+  std::error_code fault;
+  std::filesystem::remove_all(std::u8string(folder_.begin(), folder_.end()), fault);
+  EXPECT_FALSE(fault) << "Cannot remove the temporary folder " << folder_ << " of a child process: " << fault.message();
+  folder_.clear();
 }
 
 std::uint64_t CurrentProcessId() {

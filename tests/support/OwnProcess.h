@@ -15,7 +15,8 @@ bool InOwnProcess(const std::vector<std::string>& environment = {});
 bool InChildProcess();
 
 /// The current test run again in a new process, as InOwnProcess does, which the test waits for or ends itself. It is
-/// ended, if need be, when this goes.
+/// ended, if need be, when this goes. Its temporary folder is a new one inside that of this process, which is removed
+/// with whatever the child left in it once the child has ended.
 class ChildProcess {
  public:
   explicit ChildProcess(const std::vector<std::string>& environment = {});
@@ -25,12 +26,15 @@ class ChildProcess {
 
   /// Ends it at once, as a crash would, unless it has ended.
   void Kill();
-  /// Waits until it ends: its exit code, or nothing when it was killed.
+  /// Waits until it ends, and removes its temporary folder: its exit code, or nothing when it was killed.
   std::optional<int> Wait();
   /// The number of the process, which the system may give to another once it has been waited for.
   std::uint64_t Id() const { return id_; }
 
  private:
+  void RemoveFolder();
+
+  std::string folder_;         ///< Its temporary folder, in UTF-8; empty once removed.
   std::intptr_t process_ = 0;  ///< 0 when it could not start or has been waited for.
   std::uint64_t id_ = 0;
   bool killed_ = false;
