@@ -177,13 +177,19 @@ class RandomWalk : public SessionTest {
 };
 
 TEST_F(RandomWalk, KeepsTheModelSoundAndCanBeUndone) {
-  RunTrials(RunSize(2000) / kStepsOfAnEpisode, [&](Random& random) { WalkEpisode(random); });
+  constexpr int kShortRun = 2000;  // steps
+  const int steps = RunSize(kShortRun);
+  RunTrials(steps / kStepsOfAnEpisode, [&](Random& random) { WalkEpisode(random); });
   if (HasFailure()) return;
 
+  // A run as long as that of the build meets every kind of step; a shorter one, such as one that repeats an episode,
+  // need not.
   for (const Edit& edit : AllEdits()) effects_.try_emplace(edit.name);
   for (const auto& [name, count] : effects_) {
     std::cout << VYXFormatText("%8d %s\n", count, name);
-    EXPECT_GT(count, 0) << "This step never had an effect: " << name;
+    if (steps >= kShortRun) {
+      EXPECT_GT(count, 0) << "This step never had an effect: " << name;
+    }
   }
 }
 
