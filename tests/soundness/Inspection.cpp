@@ -24,7 +24,6 @@
 
 #include <bit>
 #include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -300,63 +299,6 @@ std::string ShowFeature(const Feature& feature, const VYXDocument* document) {
 
 // The model that a document holds itself.
 
-/// The bytes of a value that holds no features: of each number, then of the text. A list of doubles is a number of
-/// them.
-std::string ReadPlain(const Feature& feature, VYXAttrKey key) {
-  std::string bytes;
-  const auto append = [&](auto number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); };
-  switch (key->GetKind()) {
-    case VYXAttrKind::Boolean:
-      append(feature->GetBoolean(key));
-      break;
-    case VYXAttrKind::Integer:
-      append(feature->GetInteger(key));
-      break;
-    case VYXAttrKind::Double:
-      append(feature->GetDouble(key));
-      break;
-    case VYXAttrKind::String:
-      bytes = feature->GetString(key).Utf8();
-      break;
-    case VYXAttrKind::List:
-      for (int position = 1; position <= feature->GetListSize(key); ++position)
-        append(feature->GetDouble(key, position));
-      break;
-    default:
-      break;
-  }
-  return bytes;
-}
-
-/// What ReadPlain read, shown.
-std::string ShowPlain(VYXAttrKey key, std::string_view bytes) {
-  const auto number = [&]<class Number>(Number, std::size_t offset = 0) {
-    Number read{};
-    std::memcpy(&read, bytes.data() + offset, sizeof read);
-    return read;
-  };
-  const auto bits = [&](std::size_t offset) {
-    return VYXFormatText("%016llx", static_cast<unsigned long long>(number(std::uint64_t(), offset)));
-  };
-  switch (key->GetKind()) {
-    case VYXAttrKind::Boolean:
-      return number(bool()) ? "true" : "false";
-    case VYXAttrKind::Integer:
-      return std::to_string(number(int()));
-    case VYXAttrKind::Double:
-      return bits(0);
-    case VYXAttrKind::String:
-      return Quoted(bytes);
-    case VYXAttrKind::List: {
-      std::string shown = "[";
-      for (std::size_t offset = 0; offset < bytes.size(); offset += sizeof(double)) shown += ' ' + bits(offset);
-      return shown + " ]";
-    }
-    default:
-      return "";
-  }
-}
-
 /// A feature by its number, with a mark where it lies in another document.
 std::string Identity(const Feature& feature, const VYXDocument* document) {
   const bool here = VYXILinkableObject_var(feature)->GetDocument() == document;
@@ -367,7 +309,7 @@ std::string Identity(const Feature& feature, const VYXDocument* document) {
 struct SeenAttribute {
   VYXAttrKey key = nullptr;
   bool valued = false;
-  std::string value{};             ///< Of one that holds no features, as ReadPlain reads it.
+  std::string value{};             ///< Of one that holds no features, as ShowValue shows it, doubles by their bits.
   std::vector<Feature> targets{};  ///< Of one that holds features.
   bool operator==(const SeenAttribute&) const = default;
 };
@@ -405,7 +347,7 @@ OwnModel::OwnModel(const VYXDocument_var& document) {
         if (!holder || IsStartUp(holder)) continue;
         SeenAttribute attribute{key, feature->IsValuated(key)};
         if (!key->HoldsFeatures()) {
-          attribute.value = ReadPlain(feature, key);
+          attribute.value = ShowValue(feature, key, document);
         } else if (key->IsList()) {
           for (const Feature& target : feature->GetSpecObjects(key)) attribute.targets.push_back(target);
         } else if (const Feature target = feature->GetSpecObject(key)) {
@@ -476,7 +418,7 @@ std::string OwnModel::Show() const {
     }
     shown += ", of " + (IsStartUp(seen.reference) ? "its start-up" : Identity(seen.reference, seen.document)) + '\n';
     for (const SeenAttribute& attribute : seen.attributes) {
-      std::string value = ShowPlain(attribute.key, attribute.value);
+      std::string value = attribute.value;
       for (const Feature& target : attribute.targets) value += ' ' + Identity(target, seen.document);
       if (attribute.key->IsList() && attribute.key->HoldsFeatures()) value = '[' + value + " ]";
       shown += VYXFormatText("  %s %s of %s, %s: %s\n", Quoted(attribute.key->GetName().Utf8()),

@@ -190,6 +190,35 @@ class InterruptedSave : public DrawingTest {
     }
   }
 
+  /// What saves of another file showed beside long sweeps.
+  struct BesideSweeps {
+    int sweeps = 0;
+    int saves = 0;
+    int shown = 0;  ///< Of those saves, the ones that showed what was looked for.
+  };
+
+  /// Runs long sweeps of the file of the test, each after `prepare`, one after another, and saves another file by
+  /// `saveOther` as long as each lasts, until one of those saves shows what it looks for or kMostLongSweeps are run.
+  BesideSweeps SaveBesideLongSweeps(const std::string& beginning, const std::function<void()>& prepare,
+                                    const std::function<bool()>& saveOther) const {
+    constexpr int kMostLongSweeps = 50;
+    BesideSweeps seen;
+    while (seen.shown == 0 && seen.sweeps < kMostLongSweeps) {
+      ++seen.sweeps;
+      prepare();
+      std::atomic<bool> swept = false;
+      bool saved = false;
+      std::jthread sweeping([&] {
+        saved = SaveAfterSweep(beginning, [&] { swept = true; });
+        swept = true;
+      });
+      for (; !swept; ++seen.saves) seen.shown += saveOther() ? 1 : 0;
+      sweeping.join();
+      EXPECT_TRUE(saved);
+    }
+    return seen;
+  }
+
   static constexpr int kFirstLongSweepCount = 100;
 
   std::string path_ = TemporaryPath("saved/interrupted.drawing");
@@ -470,37 +499,23 @@ TEST_F(InterruptedSave, ASaveIsNotHeldUpByTheSweepOfAnotherThatChecksManyFiles) 
   // removes it at any other moment, as one that a killed save left. So a file of the other folder that stays shows that
   // the other save took its own count and swept while the long sweep was in the middle of a check.
   constexpr int kTemporaries = 4;
-  constexpr int kRounds = 50;
   const std::string beginning = PrepareLongSweep(kTemporaries);
   const std::string otherName = Utf8(PathOf(other_).filename());
   std::vector<std::string> probes;
   for (int count = kFirstLongSweepCount; count < kFirstLongSweepCount + kTemporaries; ++count) {
     probes.push_back(Utf8(PathOf(other_).parent_path() / PathOf(Temporary(otherName, CurrentProcessId(), count))));
   }
-  const auto anyStays = [&] {
-    return std::ranges::any_of(probes, [](const std::string& probe) { return fs::exists(PathOf(probe)); });
-  };
-  int rounds = 0, others = 0, inside = 0;
-  while (inside == 0 && rounds < kRounds) {
-    ++rounds;
-    std::atomic<bool> swept = false;
-    bool saved = false;
-    std::jthread sweeping([&] {
-      saved = SaveAfterSweep(beginning, [&] { swept = true; });
-      swept = true;
-    });
-    for (; !swept; ++others) {
-      for (const std::string& probe : probes) WriteFile(probe, "<?xml");  // as a save writes first
-      ASSERT_TRUE(SaveOtherFile());
-      if (anyStays()) ++inside;
-    }
-    sweeping.join();
-    EXPECT_TRUE(saved);
-  }
-  EXPECT_GT(inside, 0) << "None of " << others << " saves of another file swept while a check went on, in " << rounds
-                       << " sweeps.";
-  std::cout << VYXFormatText("%d of %d saves of another file swept while a check went on, in %d sweeps\n", inside,
-                             others, rounds);
+  const BesideSweeps seen = SaveBesideLongSweeps(
+      beginning, [] {},
+      [&] {
+        for (const std::string& probe : probes) WriteFile(probe, "<?xml");  // as a save writes first
+        EXPECT_TRUE(SaveOtherFile());
+        return std::ranges::any_of(probes, [](const std::string& probe) { return fs::exists(PathOf(probe)); });
+      });
+  EXPECT_GT(seen.shown, 0) << "None of " << seen.saves << " saves of another file swept while a check went on, in "
+                           << seen.sweeps << " sweeps.";
+  std::cout << VYXFormatText("%d of %d saves of another file swept while a check went on, in %d sweeps\n", seen.shown,
+                             seen.saves, seen.sweeps);
   EXPECT_EQ(CountFiles(), 1 + kTemporaries);
 }
 
@@ -509,44 +524,37 @@ TEST_F(InterruptedSave, ASaveThatStartsWhileAnotherChecksATemporaryOfItsProcessT
   // are temporaries of this process of both counts, with a save's start. While it checks the other one, it holds that
   // one's count too: a save that starts meanwhile takes count 3, and never the name that is checked, whereas at any
   // other moment it takes 1 or 2. So a save of another file that takes 3 started while the check went on.
-  constexpr int kRounds = 50;
   const std::string beginning = PrepareLongSweep(0);
   const std::string name = Utf8(PathOf(path_).filename());
   const fs::path otherFolder = PathOf(other_).parent_path();
   const std::string otherName = Utf8(PathOf(other_).filename());
-  int rounds = 0, others = 0, third = 0;
-  while (third == 0 && rounds < kRounds) {
-    ++rounds;
-    for (const int count : {1, 2}) {
-      WriteFile(Utf8(folder_ / PathOf(Temporary(name, CurrentProcessId(), count))), "<?xml");
-    }
-    std::atomic<bool> swept = false;
-    bool saved = false;
-    std::jthread sweeping([&] {
-      saved = SaveAfterSweep(beginning, [&] { swept = true; });
-      swept = true;
-    });
-    for (; !swept; ++others) {
-      // A save of another file starts a moment after the long one, and after the last save of another file, so that
-      // the count that it takes is at times free when the long sweep comes to the temporary of that count.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::string fault;
-      bool tookThird = false;
-      ASSERT_TRUE(VYXReplaceFile(
-          other_, "<?xml",
-          [&](const VYXSink& sink) {
-            tookThird = fs::exists(otherFolder / PathOf(Temporary(otherName, CurrentProcessId(), 3)));
-            sink("<?xml another file");
-          },
-          fault))
-          << fault;
-      if (tookThird) ++third;
-    }
-    sweeping.join();
-    EXPECT_TRUE(saved);
-  }
-  EXPECT_GT(third, 0) << "None of " << others << " saves of another file took count 3, in " << rounds << " sweeps.";
-  std::cout << VYXFormatText("%d of %d saves of another file took count 3, in %d sweeps\n", third, others, rounds);
+  const BesideSweeps seen = SaveBesideLongSweeps(
+      beginning,
+      [&] {
+        for (const int count : {1, 2}) {
+          WriteFile(Utf8(folder_ / PathOf(Temporary(name, CurrentProcessId(), count))), "<?xml");
+        }
+      },
+      [&] {
+        // A save of another file starts a moment after the long one, and after the last save of another file, so that
+        // the count that it takes is at times free when the long sweep comes to the temporary of that count.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::string fault;
+        bool tookThird = false;
+        EXPECT_TRUE(VYXReplaceFile(
+            other_, "<?xml",
+            [&](const VYXSink& sink) {
+              tookThird = fs::exists(otherFolder / PathOf(Temporary(otherName, CurrentProcessId(), 3)));
+              sink("<?xml another file");
+            },
+            fault))
+            << fault;
+        return tookThird;
+      });
+  EXPECT_GT(seen.shown, 0) << "None of " << seen.saves << " saves of another file took count 3, in " << seen.sweeps
+                           << " sweeps.";
+  std::cout << VYXFormatText("%d of %d saves of another file took count 3, in %d sweeps\n", seen.shown, seen.saves,
+                             seen.sweeps);
 }
 
 TEST_F(InterruptedSave, AChildThatAForkMakesWhileAnotherThreadSavesSavesToo) {

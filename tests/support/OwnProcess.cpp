@@ -162,21 +162,6 @@ std::optional<int> Wait(std::intptr_t process, bool /*killed*/) {
 
 #endif
 
-/// A new folder in the temporary folder of this process, for a child to take as its own, in UTF-8.
-std::string MakeChildFolder() {
-  std::random_device random;
-  for (int tries = 100; tries > 0; --tries) {
-    std::array<char, 32> name{};
-    std::snprintf(name.data(), name.size(), "drafting-child-%08x", static_cast<unsigned>(random()));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name.data();
-    if (std::filesystem::create_directory(folder)) {
-      const std::u8string text = folder.u8string();
-      return std::string(text.begin(), text.end());
-    }
-  }
-  throw std::runtime_error("Cannot create a temporary folder for a child process");
-}
-
 /// The variables by which the system's library finds the temporary folder.
 std::vector<std::string> TemporaryFolderVariables(const std::string& folder) {
 #ifdef _WIN32
@@ -189,7 +174,8 @@ std::vector<std::string> TemporaryFolderVariables(const std::string& folder) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& environment) : folder_(MakeChildFolder()) {
+ChildProcess::ChildProcess(const std::vector<std::string>& environment)
+    : folder_(MakeTemporaryFolder("drafting-child-")) {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   std::vector<std::string> added = environment;
   // A killed child removes nothing that it made: what it makes in its temporary folder goes with that folder.
@@ -223,6 +209,20 @@ void ChildProcess::RemoveFolder() {
   std::filesystem::remove_all(std::u8string(folder_.begin(), folder_.end()), fault);
   EXPECT_FALSE(fault) << "Cannot remove the temporary folder " << folder_ << " of a child process: " << fault.message();
   folder_.clear();
+}
+
+std::string MakeTemporaryFolder(const char* prefix) {
+  std::random_device random;
+  for (int tries = 100; tries > 0; --tries) {
+    std::array<char, 16> number{};
+    std::snprintf(number.data(), number.size(), "%08x", static_cast<unsigned>(random()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / (prefix + std::string(number.data()));
+    if (std::filesystem::create_directory(folder)) {
+      const std::u8string text = folder.u8string();
+      return std::string(text.begin(), text.end());
+    }
+  }
+  throw std::runtime_error("Cannot create a temporary folder");
 }
 
 std::uint64_t CurrentProcessId() {

@@ -40,6 +40,10 @@ class ChildProcess {
   bool killed_ = false;
 };
 
+/// Makes a new folder in the temporary folder of this process, named by the prefix and a random number, and gives its
+/// path in UTF-8. Throws when it cannot.
+std::string MakeTemporaryFolder(const char* prefix);
+
 /// The number of the current process.
 std::uint64_t CurrentProcessId();
 

@@ -1,8 +1,7 @@
 #include "SessionTest.h"
 
-#include <random>
-
 #include "Files.h"
+#include "OwnProcess.h"
 
 using testing::HasSubstr;
 
@@ -30,13 +29,7 @@ void SessionTest::ExpectCheckAmongOthers(const std::string& expected) {
 
 std::string SessionTest::TemporaryPath(const std::string& name) {
   // A folder that this call creates is the test's own.
-  std::random_device random;
-  for (int tries = 100; folder_.empty() && tries > 0; --tries) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / VYXFormatText("drafting-test-%08x", random());
-    if (std::filesystem::create_directory(folder)) folder_ = folder;
-  }
-  if (folder_.empty()) throw std::runtime_error("Cannot create a temporary folder");
+  if (folder_.empty()) folder_ = PathOf(MakeTemporaryFolder("drafting-test-"));
   return Utf8(folder_ / PathOf(name));
 }
 
