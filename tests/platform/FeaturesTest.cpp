@@ -6,6 +6,7 @@
 #include <VYXRollbackScope.h>
 #include <VYXSession.h>
 #include <VYXSessionUndo.h>
+#include <VYXSpecInstanceServices.h>
 #include <VYXSpecObjServices.h>
 #include <VYXSystem.h>
 #include <VYXXebSUHandler.h>
@@ -374,6 +375,69 @@ std::string AttributesReadOnceReopened(const VYXDocument_var& document, const st
   const std::string read = AttributesRead(opened);
   VYXDocumentServices::Close(opened);
   return read;
+}
+
+// An instance in one document reads through its reference in another, which the history may not hold: what changes
+// there meanwhile joins the history, so that no undo or redo gives a feature an attribute of two kinds.
+
+TEST_F(Files, ARedoMeetsNoNameThatAnInstanceAbroadGaveAnotherKindMeanwhile) {
+  const VYXISpecObject_var reference = Node();
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  const VYXISpecObject_var instance = reference->Instantiate(NewContainer(other), "I");  // Outside the history.
+  {
+    const VYXUndoTransaction transaction;
+    reference->SetInteger(reference->AddAttribute("x", Integer), 7);
+  }
+  ASSERT_EQ(VYXSessionUndo::Undo(), S_OK);
+  ASSERT_NE(instance->AddAttribute("x", Double), nullptr);
+  EXPECT_EQ(VYXSessionUndo::Redo(), S_FALSE) << "the change abroad ends the redo that would clash with it";
+  const std::string read = AttributesRead(other);
+  EXPECT_THAT(read, HasSubstr("I: Number=5 Label Reals Peer Shared Own x;"));
+  EXPECT_EQ(instance->GetAttrKey("x")->GetKind(), Double);
+  EXPECT_EQ(AttributesReadOnceReopened(other, path_), read);
+  VYXDocumentServices::Close(other);
+}
+
+TEST_F(Files, AnUndoBringsNoInstanceBackOntoAReferenceThatGaveItsNameAnotherKindMeanwhile) {
+  const struct {
+    const char* then;
+    std::function<void(const VYXISpecObject_var& instance, const VYXDocument_var& other)> apply;
+  } cases[] = {
+      {"nothing", [](const VYXISpecObject_var&, const VYXDocument_var&) {}},
+      {"a replug to its start-up",
+       [](const VYXISpecObject_var& instance, const VYXDocument_var&) {
+         EXPECT_EQ(VYXXebReplugToStartUp(instance, VYXReplugFrom::AnyReference, false), S_OK);
+       }},
+      {"a close of the reference's document",
+       [](const VYXISpecObject_var&, const VYXDocument_var& other) {
+         EXPECT_EQ(VYXDocumentServices::Close(other), S_OK);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    VYXSessionUndo::Reset();
+    const VYXDocument_var other = VYXDocumentServices::New("Test");
+    VYXISpecObject_var reference;
+    VYXXebSUHandler("Node", "Test.feat").Instantiate(reference, NewContainer(other));
+    reference->SetInteger(kNumber, 7);
+    const VYXISpecObject_var instance = reference->Instantiate(container_, "I");
+    instance->SetInteger(instance->AddAttribute("z", Integer), 1);
+    {
+      const VYXUndoTransaction transaction;
+      Delete(instance);
+    }
+    ASSERT_NE(reference->AddAttribute("z", Double), nullptr);  // Outside any transaction, where "z" is free again.
+    ASSERT_EQ(VYXSessionUndo::Undo(), S_OK);
+    EXPECT_EQ(reference->GetAttrKey("z"), nullptr) << "undone with the deletion";
+
+    // What it reads through its reference is kept wherever it goes.
+    c.apply(instance, other);
+    const std::string read = AttributesRead(document_);
+    EXPECT_THAT(read, HasSubstr("I: Number=7 Label Reals Peer Shared Own z=1;"));
+    EXPECT_EQ(AttributesReadOnceReopened(document_, path_), read);
+    VYXDocumentServices::Close(other);
+    Delete(instance);
+  }
 }
 
 TEST_F(Files, AnInstanceOfAnotherDocumentsChainListsItsAttributesInTheirOrderOnceOpened) {

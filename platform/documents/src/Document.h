@@ -44,6 +44,9 @@ class Document final : public VYXDocument {
   bool unjournaled = false;
   /// Whether the undo history holds one of its changes.
   bool inHistory = false;
+  /// How often one of its features is an instance of a feature of another document, or has an instance in another
+  /// one. While there is none, a change to one of its features reaches no other document through a chain of instances.
+  int instancesAcross = 0;
 
  private:
   bool clipboard_;

@@ -33,7 +33,8 @@ class VYX_EXPORT VYXSpecDUAServices {
 enum class VYXReplugFrom { OtherDocument = 0, AnyReference = 1 };
 
 /// Makes an instance a feature of its start-up, with the values that it had. S_OK when it did, or with `checkOnly`
-/// would; S_FALSE when the feature has no such reference; E_FAIL for a permanent instance that has one.
+/// would; S_FALSE when the feature has no such reference; E_FAIL for a permanent instance that has one, or, with the
+/// feature as it was, when it cannot take over a value.
 VYX_EXPORT HRESULT VYXXebReplugToStartUp(const VYXISpecObject_var& feature, VYXReplugFrom from, bool checkOnly = false);
 
 /// Gives an instance its own instance of each component that it should have one of. Components that stem from a former

@@ -1,5 +1,6 @@
 // The life of a feature: its creation, its instances and its deletion.
 
+#include <VYXFormatText.h>
 #include <VYXSpecObjectExt.h>
 
 #include "features/src/AttributeIndex.h"
@@ -25,9 +26,9 @@ bool IsBeingInstantiated(const Feature& feature) {
 }  // namespace
 
 Feature::Feature(const VYXMetaClass& type, Feature* reference)
-    : type_(&type), startUp_(reference != nullptr ? reference->startUp_ : this), reference_(nullptr) {
-  if (reference != nullptr) JoinReference(*reference);
-}
+    : type_(&type),
+      startUp_(reference != nullptr ? reference->startUp_ : this),
+      reference_(reference != nullptr ? startUp_ : nullptr) {}
 
 Feature::~Feature() = default;
 
@@ -45,7 +46,8 @@ FeaturePtr Feature::Create(Feature& reference, Container& container, const VYXUn
   feature->name_ = name;
   feature->serial_ = document->TakeSerial(serial);
   container.Admit(*feature);
-  if (Journal::Get().Records(document)) Journal::Get().Record(document, LifeChange(*feature));
+  feature->JoinReference(reference);  // Once it lies in its document, which counts it if the reference is abroad.
+  Journal::Get().Record(document, LifeChange(*feature), feature->DocumentsReached());
   return feature;
 }
 
@@ -80,15 +82,42 @@ void Feature::JoinReference(Feature& reference) {
   if (!reference_->instances_) reference_->instances_ = std::make_unique<Features>();
   instanceIndex_ = reference_->instances_->size();
   reference_->instances_->push_back(this);
+  CountAcross(+1);
 }
 
 void Feature::LeaveReference() {
+  if (reference_->IsStartUp()) return;
+  CountAcross(-1);
   Feature* reference = std::exchange(reference_, startUp_);
-  if (reference->IsStartUp()) return;
   Features& instances = *reference->instances_;
   instances.back()->instanceIndex_ = instanceIndex_;
   instances[instanceIndex_] = instances.back();
   instances.pop_back();
+}
+
+void Feature::CountAcross(int step) const {
+  Document* own = container_->document_;
+  Document* theirs = reference_->container_->document_;
+  if (own == theirs) return;
+  own->instancesAcross += step;
+  theirs->instancesAcross += step;
+}
+
+std::vector<Document*> Feature::DocumentsReached(const Feature* joining) const {
+  std::vector<Document*> reached;
+  Document* own = container_->document_;
+  const auto add = [&](const Feature& feature) {
+    Document* document = feature.container_->document_;
+    if (document != own && std::ranges::count(reached, document) == 0) reached.push_back(document);
+  };
+  const auto addChainFrom = [&](const Feature* reference) {
+    for (; reference != nullptr && !reference->IsStartUp(); reference = reference->reference_) add(*reference);
+  };
+  addChainFrom(joining);
+  if (own->instancesAcross == 0 || IsStartUp()) return reached;  // Then its chain lies all in its document.
+  addChainFrom(reference_);
+  for (const Feature* instance : InstancesBelow()) add(*instance);
+  return reached;
 }
 
 Features Feature::InstancesBelow() const {
@@ -114,7 +143,7 @@ HRESULT Feature::SetReference(Feature& reference) {
   if (&reference == reference_) return S_OK;
   if (FindKindClash(reference) != nullptr) return E_FAIL;
 
-  Apply(ReferenceChange(*this, reference));
+  Apply(ReferenceChange(*this, reference), &reference);
   return S_OK;
 }
 
@@ -136,11 +165,24 @@ std::vector<Attribute> Feature::InheritedAttributes() const {
   return inherited;
 }
 
-void Feature::Isolate() {
-  if (IsNull() || IsStartUp() || reference_->IsStartUp()) return;
+HRESULT Feature::Isolate(VYXAttrKey* lost) {
+  if (IsNull() || IsStartUp() || reference_->IsStartUp()) return S_OK;
   std::vector<Attribute> inherited = InheritedAttributes();
-  SetReference(*startUp_);
-  for (auto& [key, value] : inherited) Assign(key, std::move(value));
+  VYX_PROPAGATE(SetReference(*startUp_));
+  for (auto& [key, value] : inherited) {
+    if (const HRESULT result = Assign(key, std::move(value)); FAILED(result)) {
+      if (lost != nullptr) *lost = key;
+      return result;
+    }
+  }
+  return S_OK;
+}
+
+void Feature::IsolateOrReport() {
+  VYXAttrKey lost = nullptr;
+  if (SUCCEEDED(Isolate(&lost))) return;
+  const std::string what = lost != nullptr ? '"' + lost->GetName().Utf8() + '"' : std::string("its reference");
+  VYX_FAIL(VYXFormatText("Lost %s, which %s read through", what, GetName()).c_str());
 }
 
 std::vector<FeaturePtr> Feature::Components() const {
@@ -180,14 +222,14 @@ void Feature::Erase() {
   const std::vector<FeaturePtr> instances = Instances();
   for (const FeaturePtr& instance : instances | std::views::reverse) {
     if (instance->IsNull()) continue;
-    instance->GetDocument() == GetDocument() ? erase(*instance) : instance->Isolate();
+    instance->GetDocument() == GetDocument() ? erase(*instance) : instance->IsolateOrReport();
   }
   const std::vector<FeaturePtr> components = Components();
   for (const FeaturePtr& component : components | std::views::reverse) {
     if (component->father_ == this) erase(*component);
   }
 
-  for (const FeaturePtr& instance : Instances()) instance->Isolate();  // Those that are being erased further up.
+  for (const FeaturePtr& instance : Instances()) instance->IsolateOrReport();  // Those being erased further up.
   CutLinks();
   Apply(LifeChange(*this));
 }

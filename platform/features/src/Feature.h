@@ -14,6 +14,7 @@ class VYXDocument;
 namespace platform {
 
 class Container;
+class Document;
 class Feature;
 
 using FeaturePtr = VYXHandle<Feature>;
@@ -89,8 +90,13 @@ class Feature final : public VYXISpecObject {
   /// See VYXSpecObjServices::PlugInstanceToReference.
   HRESULT SetReference(Feature& reference);
   /// Makes an instance a feature of its start-up that reads the same values and links as before. Components that it
-  /// only read through are not taken over.
-  void Isolate();
+  /// only read through are not taken over. On a failure, which a sound model never meets, `lost` is the attribute whose
+  /// value could not be taken over, or null when the feature could not leave its reference; a caller that can refuse
+  /// its operation rolls it back.
+  HRESULT Isolate(VYXAttrKey* lost = nullptr);
+  /// Isolates the feature where its operation cannot be refused, as in a deletion: a failure is a failed check that
+  /// names the feature and what it lost.
+  void IsolateOrReport();
   /// Gives the feature, in each instantiated list, an instance of every component of its reference that it lacks.
   void InstantiateComponents();
 
@@ -188,8 +194,14 @@ class Feature final : public VYXISpecObject {
   void CutLinks();
   void JoinReference(Feature& reference);
   void LeaveReference();
+  /// Counts, in both documents, that it is an instance of a feature of another document, or counts that off.
+  void CountAcross(int step) const;
+  /// The other documents that a change to the feature reaches through chains of instances: those of its references
+  /// and of its instances, theirs and so on, and, for one that joins `joining`, those of that chain. A replay of the
+  /// change could meet what changes there.
+  std::vector<Document*> DocumentsReached(const Feature* joining = nullptr) const;
   template <class Step>
-  void Apply(Step&& change);
+  void Apply(Step&& change, const Feature* joining = nullptr);
 
   const VYXMetaClass* type_;
   Feature* startUp_;

@@ -88,7 +88,7 @@ void Feature::LifeChange::Retire() {
   if (feature.IsNull()) return;
 
   // After a deletion there is nothing left to cut. When a creation is undone, other documents may still hold on.
-  for (const FeaturePtr& instance : feature.Instances()) instance->Isolate();
+  for (const FeaturePtr& instance : feature.Instances()) instance->IsolateOrReport();
   feature.CutLinks();
 
   feature.EnterComponentState(ComponentState::Deleted);

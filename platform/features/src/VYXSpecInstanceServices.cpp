@@ -34,7 +34,10 @@ HRESULT VYXXebReplugToStartUp(const VYXISpecObject_var& feature, VYXReplugFrom f
   if (reference.IsStartUp()) return S_FALSE;
   if (from == VYXReplugFrom::OtherDocument && reference.GetDocument() == instance->GetDocument()) return S_FALSE;
   if (VYXAnswers(instance, IID_VYXIPermanentInstance)) return E_FAIL;
-  if (!checkOnly) instance->Isolate();
+  if (checkOnly) return S_OK;
+  VYXRollbackScope rollback;
+  if (FAILED(instance->Isolate())) return E_FAIL;
+  rollback.Commit();
   return S_OK;
 }
 
@@ -42,7 +45,7 @@ HRESULT VYXSpecObjServices::ChangeReference(const VYXISpecObject_var& instance, 
   Feature* feature = Living(instance);
   if (feature == nullptr) return E_FAIL;
   VYXRollbackScope rollback;
-  feature->Isolate();
+  VYX_PROPAGATE(feature->Isolate());
   VYX_PROPAGATE(PlugInstanceToReference(instance, reference));
   rollback.Commit();
   return S_OK;
@@ -51,12 +54,16 @@ HRESULT VYXSpecObjServices::ChangeReference(const VYXISpecObject_var& instance, 
 HRESULT VYXSpecSmartSynchro(const VYXISpecObject_var& instance) {
   Feature* feature = Living(instance);
   if (feature == nullptr) return E_FAIL;
+  VYXRollbackScope rollback;
   for (const FeaturePtr& component : feature->Components()) {
     const Feature& model = *component->Reference();
     const bool instantiated = std::ranges::count(feature->InstantiatedLists(), component->FatherKey()->GetName()) != 0;
-    if (instantiated && !model.IsStartUp() && model.Father() != feature->Reference()) component->Isolate();
+    if (instantiated && !model.IsStartUp() && model.Father() != feature->Reference()) {
+      VYX_PROPAGATE(component->Isolate());
+    }
   }
   feature->InstantiateComponents();
+  rollback.Commit();
   return S_OK;
 }
 

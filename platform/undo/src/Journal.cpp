@@ -50,9 +50,19 @@ void Journal::Notify(Event event, const Arguments&... arguments) const {
   }
 }
 
-void Journal::Append(Entry entry) {
+bool Journal::InHistory(const Document& document, Reach reached) {
+  return document.inHistory || std::ranges::any_of(reached, &Document::inHistory);
+}
+
+void Journal::Append(Entry entry, Reach reached) {
   ++recorded_;
-  if (openId_ != 0) KeepInHistory(*entry.document);
+  if (openId_ != 0 || InHistory(*entry.document, reached)) {
+    KeepInHistory(*entry.document);
+    // A document that is being read or closed, or a clipboard, has no history of its own to keep.
+    for (Document* document : reached) {
+      if (!document->unjournaled) KeepInHistory(*document);
+    }
+  }
   pending_.push_back(std::move(entry));
   if (openId_ == 0 && rollbackScopes_ == 0) JoinLastTransaction();
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "documents/src/Document.h"
@@ -39,20 +40,26 @@ class Journal {
 
   static Journal& Get() { return instance_; }
 
+  /// The other documents that a change reaches: those whose features a replay of it could meet.
+  using Reach = std::span<Document* const>;
+
   /// Makes a change to the document.
   template <class Step>
-  void Apply(Document* document, Step&& change) {
+  void Apply(Document* document, Step&& change, Reach reached = {}) {
     change.Toggle();
-    Record(document, std::forward<Step>(change));
+    Record(document, std::forward<Step>(change), reached);
   }
-  /// Notes a change that has been made.
+  /// Notes a change that has been made. One that the history keeps brings the documents that it reaches into the
+  /// history, so that what changes there later is kept too: a replay never meets a change that the history lacks.
   template <class Step>
-  void Record(Document* document, Step&& change) {
-    if (Records(document)) Append({document, std::make_unique<Step>(std::forward<Step>(change))});
+  void Record(Document* document, Step&& change, Reach reached = {}) {
+    if (Records(document, reached)) Append({document, std::make_unique<Step>(std::forward<Step>(change))}, reached);
   }
-  bool Records(const Document* document) const {
+  /// Whether a change to the document is recorded: in a transaction or a roll-back scope, or when the history holds
+  /// the document or one that the change reaches.
+  bool Records(const Document* document, Reach reached = {}) const {
     return document != nullptr && !document->unjournaled && !replaying_ &&
-           (openId_ != 0 || rollbackScopes_ != 0 || document->inHistory);
+           (openId_ != 0 || rollbackScopes_ != 0 || InHistory(*document, reached));
   }
 
   /// Grows with every recorded change.
@@ -88,7 +95,8 @@ class Journal {
     bool operator==(const Subscription&) const = default;
   };
 
-  void Append(Entry entry);
+  static bool InHistory(const Document& document, Reach reached);
+  void Append(Entry entry, Reach reached);
   void KeepInHistory(Document& document);
   void JoinLastTransaction();
   HRESULT Replay(std::deque<Transaction>& from, std::deque<Transaction>& to, Direction direction);
