@@ -133,6 +133,40 @@ TEST_F(Features, MembersComeInTheOrderOfTheirCreationWhateverTheirType) {
   EXPECT_DOUBLE_EQ(angle->AsReal(), std::numbers::pi / 2);
 }
 
+TEST_F(Features, AStartUpThatGivesAnAttributeTwoKindsMakesNoFeature) {
+  const auto number = [](VYXAttrKind kind) { return VYXISpecAttrKey::Intern("Num", kind); };
+  static const VYXStartUpRegistration base({"Test.feat", "Numbered", nullptr, {{number(Integer), 1}}});
+  static const VYXStartUpRegistration retyped({"Test.feat", "Retyped", "Numbered", {{number(String)}}});
+  static const VYXStartUpRegistration twice({"Test.feat", "Twice", nullptr, {{number(Integer)}, {number(Double)}}});
+  static const VYXStartUpRegistration renumbered({"Test.feat", "Renumbered", "Numbered", {{number(Integer), 2}}});
+  const struct {
+    const char* type;
+    const char* refusal;  ///< Null for a type that makes features.
+  } cases[] = {
+      {"Retyped", "Start-up \"Retyped\" gives \"Num\" two kinds"},
+      {"Twice", "Start-up \"Twice\" gives \"Num\" two kinds"},
+      {"Renumbered", nullptr},  // one kind, another value
+      {"Numbered", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      VYXISpecObject_var feature;
+      const HRESULT result = VYXXebSUHandler(c.type, "Test.feat").Instantiate(feature, container_);
+      ExpectChecks(c.refusal != nullptr && attempt == 0 ? std::vector<std::string>{c.refusal}
+                                                        : std::vector<std::string>{});  // said once
+      if (c.refusal != nullptr) {
+        EXPECT_EQ(result, E_FAIL);
+        EXPECT_FALSE(feature);
+        continue;
+      }
+      ASSERT_EQ(result, S_OK);
+      ASSERT_THAT(feature->ListAttrKeys(), ElementsAre(number(Integer)));
+      EXPECT_EQ(feature->GetInteger(number(Integer)), std::string_view(c.type) == "Renumbered" ? 2 : 1);
+    }
+  }
+}
+
 using Undo = Features;
 
 TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone) {

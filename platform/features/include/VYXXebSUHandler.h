@@ -25,7 +25,9 @@ struct VYXStartUpDefinition {
   const char* (*fault)(const VYXISpecObject& feature) = nullptr;
 };
 
-/// Enters a start-up in its catalog, for the rest of the process. A catalog is a set of these, as constants.
+/// Enters a start-up in its catalog, for the rest of the process. A catalog is a set of these, as constants. A start-up
+/// that gives an attribute the name of one of its base's, or of another of its own, with another kind, is refused when
+/// it is first looked for, with a failed check that names both: no feature of it is made.
 class VYX_EXPORT VYXStartUpRegistration {
  public:
   VYXStartUpRegistration(VYXStartUpDefinition definition);

@@ -1,3 +1,5 @@
+#include <VYXFormatText.h>
+
 #include "documents/src/Container.h"
 #include "features/src/Feature.h"
 
@@ -8,6 +10,7 @@ struct Feature::Catalogs {
   struct Entry {
     VYXStartUpDefinition definition;
     Feature* startUp = nullptr;
+    bool refused = false;  ///< For a definition that its features could not keep to, said once.
   };
 
   /// Never destroyed: features may outlive the platform's statics.
@@ -19,14 +22,37 @@ struct Feature::Catalogs {
   Entry* Find(std::string_view name) {
     const auto found = entries.find(name);
     if (found == entries.end()) return nullptr;
-    if (found->second.startUp == nullptr) Build(found->second);
+    if (found->second.startUp == nullptr && !found->second.refused) Build(found->second);
     return found->second.startUp != nullptr ? &found->second : nullptr;
+  }
+
+  /// An attribute that the definition gives the name of one of its base's, or of another of its own, with another
+  /// kind: its features would hold two attributes of one name. Null when there is none.
+  static VYXAttrKey KindClash(const VYXStartUpDefinition& definition, const Feature* base) {
+    for (auto declared = definition.attributes.begin(); declared != definition.attributes.end(); ++declared) {
+      const std::string& name = declared->key->GetName().Utf8();
+      const VYXAttrKey inherited = base != nullptr ? base->GetAttrKey(name) : nullptr;
+      if (inherited != nullptr && inherited != declared->key) return declared->key;
+      const auto sameName = [&](const VYXAttributeDefinition& other) {
+        return other.key != declared->key && other.key->GetName().Utf8() == name;
+      };
+      if (std::any_of(definition.attributes.begin(), declared, sameName)) return declared->key;
+    }
+    return nullptr;
   }
 
   void Build(Entry& entry) {
     VYXStartUpDefinition& definition = entry.definition;
     const Entry* base = definition.superType != nullptr ? Find(definition.superType) : nullptr;
     if (definition.superType != nullptr && base == nullptr) return;
+    if (const VYXAttrKey clash = KindClash(definition, base != nullptr ? base->startUp : nullptr)) {
+      entry.refused = true;
+      const auto quoted = [](const std::string& text) { return '"' + text + '"'; };
+      VYX_FAIL(VYXFormatText("Start-up %s gives %s two kinds: no feature of it is made", quoted(definition.name),
+                             quoted(clash->GetName().Utf8()))
+                   .c_str());
+      return;
+    }
 
     const VYXMetaClass& root = VYXMetaClass::LateType("VYXSpecObject", VYXISpecObject::MetaObject());
     auto* startUp = new Feature(VYXMetaClass::LateType(definition.name, base ? *base->startUp->type_ : root), nullptr);
