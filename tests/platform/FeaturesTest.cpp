@@ -1,6 +1,8 @@
 #include <LifeCycleObject.h>
 #include <VYXDftStandardServices.h>
 #include <VYXDocumentServices.h>
+#include <VYXFormat.h>
+#include <VYXICutAndPastable.h>
 #include <VYXIDescendants.h>
 #include <VYXIHuxParmFactory.h>
 #include <VYXRollbackScope.h>
@@ -165,6 +167,35 @@ TEST_F(Features, AStartUpThatGivesAnAttributeTwoKindsMakesNoFeature) {
       EXPECT_EQ(feature->GetInteger(number(Integer)), std::string_view(c.type) == "Renumbered" ? 2 : 1);
     }
   }
+}
+
+TEST_F(Features, APasteThatWouldLoseAValueIsRefusedWithTheModelAsItWas) {
+  // A cut feature remembers its reference, which may since have given one of its names another kind.
+  SpecBindNativeFormat("Nodes");
+  const VYXICutAndPastable_var clipboard(container_);
+  const VYXFormat* format = clipboard->ListExtractFormats()[1];
+  const VYXISpecObject_var reference = Node();
+  const VYXISpecObject_var instance = reference->Instantiate(container_, "I");
+  instance->SetInteger(instance->AddAttribute("x", Integer), 3);
+  VYXListValVYXBaseUnknown_var boundary, selection{instance};
+  clipboard->BoundaryExtract(boundary, &selection, format);
+  const VYXListValVYXBaseUnknown_var copies = clipboard->Extract(boundary, format);
+  ASSERT_EQ(copies.Size(), 1);
+  clipboard->Remove(boundary, format);
+
+  VYXListValVYXBaseUnknown_var targets;
+  const auto paste = [&] {
+    const VYXUndoTransaction transaction;
+    return clipboard->Paste(copies, &targets, format);
+  };
+  ASSERT_EQ(paste().Size(), 1) << "pasted while the name is free";
+  VYXSessionUndo::Undo();
+  ASSERT_NE(reference->AddAttribute("x", Double), nullptr);
+  const std::string before = Describe();
+  EXPECT_EQ(paste().Size(), 0);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(VYXSessionUndo::Undo(), S_OK) << "the refused paste left nothing to undo";
+  EXPECT_EQ(Describe(), before);
 }
 
 using Undo = Features;

@@ -1,6 +1,7 @@
 #include <VYXDocumentServices.h>
 #include <VYXIDrwElement.h>
 #include <VYXPathElement.h>
+#include <VYXRollbackScope.h>
 #include <VYXSession.h>
 #include <VYXSpecObjServices.h>
 
@@ -98,10 +99,14 @@ List ContainerCCP::Extract(const List& boundary, const VYXFormat* format) {
             Container::From(clipboard->GetCompoundContainer())
                 ->CreateSubContainer(source.IsA(), source.SuperType(), source.UserId()),
             format);
+  bool whole = !copy.IsRefused();
   for (const auto& [original, root] : copy.Roots()) {
-    root->Assign(MarkKeys::Get().formerAttribute, FormerAttributeOf(*original));
+    whole = whole && SUCCEEDED(root->Assign(MarkKeys::Get().formerAttribute, FormerAttributeOf(*original)));
   }
-  copy.Update(nullptr);
+  if (!whole || !copy.Update(nullptr)) {
+    VYXDocumentServices::Close(clipboard);  // The clipboard keeps what it held.
+    return {};
+  }
 
   for (const VYXDocument_var& document : formerDocuments) {
     if (document->IsAKindOf(VYXDocument::kClipboardType)) VYXDocumentServices::Close(document);
@@ -112,12 +117,15 @@ List ContainerCCP::Extract(const List& boundary, const VYXFormat* format) {
 List ContainerCCP::Paste(const List& boundary, List* targets, const VYXFormat* format) {
   if (format == nullptr || IsNull()) return {};
   VYXISpecObject_var target = FirstTarget(targets);
+  // A paste that is refused leaves the model as it was.
+  VYXRollbackScope rollback;
   Copy copy(boundary, this, format);
-  if (target && FAILED(PlaceUnder(target, copy.Roots()))) return {};
+  if (copy.IsRefused() || (target && FAILED(PlaceUnder(target, copy.Roots())))) return {};
 
   List noTargets;
-  copy.Update(targets != nullptr ? targets : &noTargets);
+  if (!copy.Update(targets != nullptr ? targets : &noTargets)) return {};
   List pasted = copy.Keep();
+  rollback.Commit();
   for (const VYXIDrwElement_var element : pasted) {
     if (element && !element->IsNull()) element->AdjustForPaste(target);
   }

@@ -2,6 +2,17 @@
 
 namespace platform {
 
+namespace {
+
+/// The copy whose features are being made and linked.
+Copy* current = nullptr;
+
+}  // namespace
+
+void Copy::RefuseCurrent() {
+  if (current != nullptr) current->refused_ = true;
+}
+
 const MarkKeys& MarkKeys::Get() {
   static const MarkKeys keys;
   return keys;
@@ -9,6 +20,7 @@ const MarkKeys& MarkKeys::Get() {
 
 Copy::Copy(const VYXListValVYXBaseUnknown_var& originals, const VYXIContainer_var& container, const VYXFormat* format)
     : format_(format) {
+  const VYXScopedValue making(current, this);
   roots_.reserve(originals.Size());
   all_.reserve(originals.Size());
   for (const VYXBaseUnknown_var& object : originals) {
@@ -38,7 +50,9 @@ void Copy::Link(const Pair& pair, bool keepForeignLinks) {
   const auto copyOf = [&](Feature* original) { return Feature::From(associations_.FindAssociation(original)); };
   Feature& copy = *pair.copy;
   if (!copy.Reference()->IsStartUp()) {
-    if (Feature* reference = copyOf(copy.Reference())) copy.SetReference(*reference);
+    if (Feature* reference = copyOf(copy.Reference()); reference != nullptr && FAILED(copy.SetReference(*reference))) {
+      refused_ = true;
+    }
   }
 
   for (const auto& [key, value] : pair.original->OwnAttributes()) {
@@ -51,14 +65,17 @@ void Copy::Link(const Pair& pair, bool keepForeignLinks) {
         targets.push_back(target);
       }
     }
-    copy.Assign(key, Holding(key, value, std::move(targets)));
+    if (FAILED(copy.Assign(key, Holding(key, value, std::move(targets))))) refused_ = true;
   }
 }
 
-void Copy::Update(VYXListValVYXBaseUnknown_var* targets) {
+bool Copy::Update(VYXListValVYXBaseUnknown_var* targets) {
+  // A copy that answers 0 may have left on purpose, as one that cannot be pasted does; one that lost a value refuses.
+  const VYXScopedValue completing(current, this);
   for (const Pair& pair : all_) {
     if (!pair.copy->IsNull()) VYXICutAndPastable_var(pair.copy)->Update(associations_, format_, targets);
   }
+  return !refused_;
 }
 
 VYXListValVYXBaseUnknown_var Copy::Keep() {

@@ -39,8 +39,12 @@ class Copy {
   /// Those and their components, fathers first.
   const std::vector<Pair>& All() const { return all_; }
 
-  /// Lets each copy complete itself.
-  void Update(VYXListValVYXBaseUnknown_var* targets);
+  /// Lets each copy complete itself. False when one lost a value, which refuses the copy.
+  bool Update(VYXListValVYXBaseUnknown_var* targets);
+  /// Whether a feature could not be copied whole, so that the copy must be refused.
+  bool IsRefused() const { return refused_; }
+  /// Refuses the copy that is being made: a feature's copy could not take over one of its values.
+  static void RefuseCurrent();
   /// Keeps the copies, and gives those of the roots.
   VYXListValVYXBaseUnknown_var Keep();
 
@@ -53,6 +57,7 @@ class Copy {
   std::vector<Pair> roots_;
   std::vector<Pair> all_;
   bool kept_ = false;
+  bool refused_ = false;
 };
 
 }  // namespace platform

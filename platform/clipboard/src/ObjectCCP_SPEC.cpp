@@ -51,9 +51,14 @@ VYXBaseUnknown_var ObjectCCP_SPEC::Create(VYXBaseUnknown_Associations& associati
   const FeaturePtr copy = Feature::Create(ReferenceOf(original), *Container::From(container), original.GivenName());
   associations.AddAssociation(this, copy);
 
+  // A copy that cannot take over a value, as when the reference that it is made from has since given the name another
+  // kind, would lose it: the copy is refused whole.
+  const auto take = [&](VYXAttrKey key, Value value) {
+    if (FAILED(copy->Assign(key, std::move(value)))) Copy::RefuseCurrent();
+  };
   for (const auto& [key, value] : original.OwnAttributes()) {
     if (!key->HoldsFeatures()) {
-      if (!MarkKeys::Get().Contains(key)) copy->Assign(key, value);
+      if (!MarkKeys::Get().Contains(key)) take(key, value);
     } else if (key->HoldsComponents()) {
       Features components;
       for (Feature* component : FeaturesOf(value)) {
@@ -61,7 +66,7 @@ VYXBaseUnknown_var ObjectCCP_SPEC::Create(VYXBaseUnknown_Associations& associati
         if (!made) made = VYXICutAndPastable_var(component)->Create(associations, container, format);
         if (made) components.push_back(Feature::From(made));
       }
-      copy->Assign(key, Holding(key, value, std::move(components)));
+      take(key, Holding(key, value, std::move(components)));
     }
   }
   return copy;
@@ -72,7 +77,10 @@ int ObjectCCP_SPEC::Update(VYXBaseUnknown_Associations&, const VYXFormat*, List*
   Feature* reference = copy.Reference();
   if (reference == nullptr) return 0;
   if (reference->IsStartUp() || reference->GetDocument() == copy.GetDocument()) return 1;
-  copy.Isolate();
-  if (VYXSpecIsClipSource(copy.GetContainer())) copy.Assign(MarkKeys::Get().reference, reference);
+  const bool remembers = VYXSpecIsClipSource(copy.GetContainer());
+  if (FAILED(copy.Isolate()) || (remembers && FAILED(copy.Assign(MarkKeys::Get().reference, reference)))) {
+    Copy::RefuseCurrent();
+    return 0;
+  }
   return 1;
 }

@@ -181,6 +181,8 @@ HRESULT Feature::Isolate(VYXAttrKey* lost) {
 void Feature::IsolateOrReport() {
   VYXAttrKey lost = nullptr;
   if (SUCCEEDED(Isolate(&lost))) return;
+  // Its reference is going away, and must not be left behind it.
+  if (lost == nullptr) Apply(ReferenceChange(*this, *startUp_));
   const std::string what = lost != nullptr ? '"' + lost->GetName().Utf8() + '"' : std::string("its reference");
   VYX_FAIL(VYXFormatText("Lost %s, which %s read through", what, GetName()).c_str());
 }
