@@ -354,6 +354,14 @@ TEST_F(Links, DeAligningAGeneratedViewAnnouncesItAndThoseThatHangOnIt) {
   EXPECT_EQ(AlgorithmOf(view), 1);
 }
 
+TEST_F(Links, ADrwAlgoPosThatCannotBeWrittenIsNamedInAFailedCheck) {
+  // A file, or another library, may have given the attribute another kind; the write still answers S_OK.
+  const VYXIView_var view = AddViewAt({0, 0});
+  ASSERT_NE(VYXISpecObject_var(MakeUp(view))->AddAttribute("DrwAlgoPos", VYXAttrKind::String), nullptr);
+  EXPECT_EQ(Generative::SetDrwAlgoPosOnMakeUp(MakeUp(view), 5), S_OK);
+  ExpectChecks({"Could not write \"DrwAlgoPos\" of "});
+}
+
 /// A link relation that is no knowledge relation.
 class BareRelation final : public VYXIDrwRelation {
   VYX_CLASS(BareRelation, VYXIDrwRelation)

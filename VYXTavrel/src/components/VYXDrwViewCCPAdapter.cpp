@@ -47,7 +47,7 @@ HRESULT SetPastedViewSuffix(const VYXIView& view, const VYXUnicodeString& text) 
   VYX_REQUIRE_HANDLE(name);
   const VYXIHuxParm_var suffix(name->GetPart("Suffix"));
   VYX_REQUIRE_HANDLE(suffix);
-  suffix->Valuate(text);
+  VYX_REQUIRE_OK(suffix->Valuate(text));
   return S_OK;
 }
 

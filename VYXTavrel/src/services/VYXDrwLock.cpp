@@ -2,13 +2,16 @@
 #include <VYXISpecObject.h>
 #include <VYXJovSpecsTreeToolbox.h>
 
+#include "ModuleGlobals.h"
+
 /// Keeps a view's lock in an attribute that the first write adds.
 class VYXDrwLock final : public VYXBaseUnknown {
   VYX_CLASS(VYXDrwLock, VYXBaseUnknown)
  public:
   HRESULT SetLock(bool locked, const VYXUnicodeString&) {
     if (const VYXISpecObject_var view(this); view) {
-      view->SetBoolean(view->EnsureAttribute(kAttribute, VYXAttrKind::Boolean), locked);
+      const HRESULT written = view->SetBoolean(view->EnsureAttribute(kAttribute, VYXAttrKind::Boolean), locked);
+      ReportUnwritten(written, *view, kAttribute, __FILE__, __LINE__);
     }
     return VYXJovSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(this);
   }

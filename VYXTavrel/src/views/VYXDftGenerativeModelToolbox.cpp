@@ -6,6 +6,7 @@
 #include <VYXMathPoint2D.h>
 #include <VYXSystem.h>
 
+#include "ModuleGlobals.h"
 #include "views/MakeUps.h"
 
 namespace {
@@ -145,6 +146,8 @@ HRESULT VYXDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(VYXIDftViewMakeUp* m
   static const bool oldPositioning = VYXGetEnv("DRW_OLD_POSITIONING") != nullptr;
   const VYXAttrKey key = feature->EnsureAttribute(kAlgorithm, VYXAttrKind::Integer);
   if (key == nullptr) return E_FAIL;
-  feature->SetInteger(key, oldPositioning ? kOldAlgorithm : algorithm);
+  // S_OK whatever the write answers, which callers rely on.
+  ReportUnwritten(feature->SetInteger(key, oldPositioning ? kOldAlgorithm : algorithm), *feature, kAlgorithm, __FILE__,
+                  __LINE__);
   return S_OK;
 }

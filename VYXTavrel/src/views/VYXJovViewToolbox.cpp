@@ -97,9 +97,9 @@ struct NameParts {
   bool AreComplete() const { return prefix && ident && suffix && formula; }
   HRESULT Write(const VYXUnicodeString& newPrefix, const VYXUnicodeString& newIdent, const VYXUnicodeString& newSuffix,
                 const VYXUnicodeString& body) const {
-    prefix->Valuate(newPrefix);
-    ident->Valuate(newIdent);
-    suffix->Valuate(newSuffix);
+    VYX_REQUIRE_OK(prefix->Valuate(newPrefix));
+    VYX_REQUIRE_OK(ident->Valuate(newIdent));
+    VYX_REQUIRE_OK(suffix->Valuate(newSuffix));
     return VYXJovFormulaToolbox::SetFormula(formula, {prefix, ident, suffix}, body);
   }
 };
