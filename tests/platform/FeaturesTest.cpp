@@ -463,6 +463,22 @@ TEST_F(Files, ARedoMeetsNoNameThatAnInstanceAbroadGaveAnotherKindMeanwhile) {
   VYXDocumentServices::Close(other);
 }
 
+TEST_F(Files, ARedoOffersNoLinkToAFeatureThatAnotherDocumentDeletedMeanwhile) {
+  const VYXDocument_var other = VYXDocumentServices::New("Test");
+  VYXISpecObject_var target;
+  VYXXebSUHandler("Node", "Test.feat").Instantiate(target, NewContainer(other));
+  const VYXISpecObject_var watcher = Node();
+  {
+    const VYXUndoTransaction transaction;
+    ASSERT_EQ(watcher->SetSpecObject(kPeer, target), S_OK);
+  }
+  ASSERT_EQ(VYXSessionUndo::Undo(), S_OK);
+  Delete(target);  // Outside any transaction.
+  EXPECT_EQ(VYXSessionUndo::Redo(), S_FALSE) << "a redo would answer S_OK without the link";
+  EXPECT_FALSE(watcher->IsValuated(kPeer));
+  VYXDocumentServices::Close(other);
+}
+
 TEST_F(Files, AnUndoBringsNoInstanceBackOntoAReferenceThatGaveItsNameAnotherKindMeanwhile) {
   const struct {
     const char* then;

@@ -103,7 +103,7 @@ void Feature::CountAcross(int step) const {
   theirs->instancesAcross += step;
 }
 
-std::vector<Document*> Feature::DocumentsReached(const Feature* joining) const {
+std::vector<Document*> Feature::DocumentsReached(const Feature* joining, const Feature* linked) const {
   std::vector<Document*> reached;
   Document* own = container_->document_;
   const auto add = [&](const Feature& feature) {
@@ -114,6 +114,7 @@ std::vector<Document*> Feature::DocumentsReached(const Feature* joining) const {
     for (; reference != nullptr && !reference->IsStartUp(); reference = reference->reference_) add(*reference);
   };
   addChainFrom(joining);
+  if (linked != nullptr && linked->container_ != nullptr) add(*linked);
   if (own->instancesAcross == 0 || IsStartUp()) return reached;  // Then its chain lies all in its document.
   addChainFrom(reference_);
   for (const Feature* instance : InstancesBelow()) add(*instance);

@@ -196,12 +196,12 @@ class Feature final : public VYXISpecObject {
   void LeaveReference();
   /// Counts, in both documents, that it is an instance of a feature of another document, or counts that off.
   void CountAcross(int step) const;
-  /// The other documents that a change to the feature reaches through chains of instances: those of its references
-  /// and of its instances, theirs and so on, and, for one that joins `joining`, those of that chain. A replay of the
-  /// change could meet what changes there.
-  std::vector<Document*> DocumentsReached(const Feature* joining = nullptr) const;
+  /// The other documents that a change to the feature reaches: those of its references and of its instances, theirs
+  /// and so on; for a change of reference, those of the chain that it joins; for a link, that of the target. A replay
+  /// of the change could meet what changes there.
+  std::vector<Document*> DocumentsReached(const Feature* joining = nullptr, const Feature* linked = nullptr) const;
   template <class Step>
-  void Apply(Step&& change, const Feature* joining = nullptr);
+  void Apply(Step&& change, const Feature* joining = nullptr, const Feature* linked = nullptr);
 
   const VYXMetaClass* type_;
   Feature* startUp_;

@@ -315,11 +315,12 @@ void Feature::OwnFeatures(VYXAttrKey key) {
 }
 
 void Feature::Link(VYXAttrKey key, std::size_t index, Feature& target) {
-  Apply(LinkChange(*this, key, index, target, false));
+  Apply(LinkChange(*this, key, index, target, false), nullptr, &target);
 }
 
 void Feature::Unlink(VYXAttrKey key, std::size_t index) {
-  Apply(LinkChange(*this, key, index, *FeaturesOf(FindOwn(key)->value)[index], true));
+  Feature& target = *FeaturesOf(FindOwn(key)->value)[index];
+  Apply(LinkChange(*this, key, index, target, true), nullptr, &target);
 }
 
 void Feature::UnlinkAll(VYXAttrKey key) {

@@ -87,8 +87,8 @@ class Feature::LifeChange final : public Change {
 };
 
 template <class Step>
-void Feature::Apply(Step&& change, const Feature* joining) {
-  Journal::Get().Apply(container_->GetDocument(), std::forward<Step>(change), DocumentsReached(joining));
+void Feature::Apply(Step&& change, const Feature* joining, const Feature* linked) {
+  Journal::Get().Apply(container_->GetDocument(), std::forward<Step>(change), DocumentsReached(joining, linked));
 }
 
 }  // namespace platform
