@@ -24,16 +24,16 @@ set(VYX_INSTALL_DESTINATIONS "${VYX_INSTALL_INCLUDEDIR}" "${VYX_LIBRARY_DIR}" "$
     "${VYX_INSTALL_PACKAGEDIR}" "${VYX_INSTALL_DATADIR}")
 list(REMOVE_DUPLICATES VYX_INSTALL_DESTINATIONS)
 
-# Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source
-# tree copies include/ into itself until the names grow too long, and one into the build tree overwrites what it
-# installs. So is one whose prefix lies outside both but one of whose destinations lands in a tree, as the headers of a
-# clone at P/include/VYXTavrel installed with the prefix P would, or holds one, which copying into it could reach.
-# The prefix and the destinations are those of the file copies: DESTDIR before the prefix, or before an absolute
-# destination, a drive giving way to it. Each is taken as the system takes it: one name after another, each that exists
-# with its links resolved before the next, so that a ".." after a link leads where the link's target has its parent.
-# What does not exist yet, the installation makes, as folders that are no links. Installation runs its rules in the
-# order in which they are declared, and the install script of each folder runs alone too, with cmake --install or the
-# folder's install target: so the refusal is the first rule of every folder that installs.
+# Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source tree
+# copies include/ into itself until the names grow too long, and one into the build tree overwrites what it installs.
+# So is one whose prefix lies outside both but one of whose destinations lands in a tree, as the headers of a clone at
+# P/include/VYXTavrel installed with the prefix P would, or holds one, which copying into it could reach. The prefix
+# and the destinations are those of the file copies: DESTDIR before the prefix, or before an absolute destination.
+# Each is taken as the system takes it: one name after another, each that exists with its links resolved before the
+# next, so that a ".." after a link leads where the link's target has its parent. What does not exist yet, the
+# installation makes, as folders that are no links. Installation runs its rules in the order in which they are
+# declared, and the install script of each folder runs alone too, with cmake --install or the folder's install target:
+# so the refusal is the first rule of every folder that installs.
 function(vyx_refuse_installing_into_the_trees)
   get_property(declared DIRECTORY PROPERTY VYX_REFUSES_INSTALLING_INTO_THE_TREES)
   if(declared)
@@ -42,14 +42,6 @@ function(vyx_refuse_installing_into_the_trees)
   set_property(DIRECTORY PROPERTY VYX_REFUSES_INSTALLING_INTO_THE_TREES ON)
   string(CONFIGURE [[
     block()
-      # Where file(INSTALL) copies to, for a path given to it: DESTDIR goes before it, and a drive gives way to DESTDIR.
-      function(vyx_copied_to path result)
-        if(NOT "$ENV{DESTDIR}" STREQUAL "")
-          string(REGEX REPLACE "^[A-Za-z]:/" "/" path "${path}")
-          set(path "$ENV{DESTDIR}${path}")
-        endif()
-        set(${result} "${path}" PARENT_SCOPE)
-      endfunction()
       function(vyx_resolved path result)
         cmake_path(ABSOLUTE_PATH path OUTPUT_VARIABLE absolute)
         cmake_path(GET absolute ROOT_PATH real)
@@ -73,7 +65,7 @@ function(vyx_refuse_installing_into_the_trees)
       foreach(kind IN ITEMS build source)
         file(REAL_PATH "${tree_${kind}}" tree_${kind})
       endforeach()
-      vyx_copied_to("${CMAKE_INSTALL_PREFIX}" prefix)
+      set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
       vyx_resolved("${prefix}" real)
       foreach(kind IN ITEMS build source)
         cmake_path(IS_PREFIX tree_${kind} "${real}" inside)
@@ -88,7 +80,7 @@ function(vyx_refuse_installing_into_the_trees)
         if(NOT IS_ABSOLUTE "${destination}")
           set(destination "${CMAKE_INSTALL_PREFIX}/${destination}")
         endif()
-        vyx_copied_to("${destination}" destination)
+        set(destination "$ENV{DESTDIR}${destination}")
         vyx_resolved("${destination}" real)
         foreach(kind IN ITEMS build source)
           cmake_path(IS_PREFIX tree_${kind} "${real}" inside)

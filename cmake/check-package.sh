@@ -63,9 +63,8 @@ done
 echo "An installation into the source tree or the build tree is refused, and copies nothing."
 
 # So is that of one folder, by its own install script: through cmake --install, or Ninja's install target of the folder
-# with DESTDIR, which goes before the prefix of the build, a drive giving way to it.
+# with DESTDIR, which goes before the prefix of the build.
 destdir_prefix=$(cached CMAKE_INSTALL_PREFIX)
-[[ ! $destdir_prefix =~ ^[A-Za-z]:/ ]] || destdir_prefix=${destdir_prefix:2}
 for tree in "$root:source" "$build:build"; do
   kind=${tree##*:} tree=${tree%:*}
   untouched=("$tree/$unique")
