@@ -7,44 +7,9 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
-# Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source
-# tree copies include/ into itself until the names grow too long, and one into the build tree overwrites what it
-# installs. The prefix is the one given at install time, taken as the system takes it: one name after another, each
-# that exists with its links resolved before the next, so that a ".." after a link leads where the link's target has
-# its parent. What does not exist yet, the installation makes, as folders that are no links. Installation runs its
-# rules in the order in which they are declared, so this one comes before all others.
-string(CONFIGURE [[
-  block()
-    set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    cmake_path(ABSOLUTE_PATH prefix OUTPUT_VARIABLE absolute)
-    cmake_path(GET absolute ROOT_PATH real)
-    cmake_path(GET absolute RELATIVE_PART names)
-    string(REPLACE "/" ";" names "${names}")
-    foreach(name IN LISTS names)
-      if(name STREQUAL "..")
-        cmake_path(GET real PARENT_PATH real)
-      elseif(NOT name STREQUAL "" AND NOT name STREQUAL ".")
-        cmake_path(APPEND real "${name}")
-        if(EXISTS "${real}")
-          file(REAL_PATH "${real}" real)
-        endif()
-      endif()
-    endforeach()
-    set(tree_build "@PROJECT_BINARY_DIR@")
-    set(tree_source "@PROJECT_SOURCE_DIR@")
-    foreach(kind IN ITEMS build source)
-      file(REAL_PATH "${tree_${kind}}" tree)
-      cmake_path(IS_PREFIX tree "${real}" inside)
-      if(inside)
-        message(FATAL_ERROR "Cannot install into ${prefix}, in the ${kind} tree ${tree}: choose a prefix outside it.")
-      endif()
-    endforeach()
-  endblock()
-]] vyx_outside_the_trees @ONLY)
-install(CODE "${vyx_outside_the_trees}")
-
-# Where the shared libraries and the libraries loaded by name lie, in the build tree as in an installation: Windows
-# finds a program's libraries beside it or on the PATH, and keeps them with the programs.
+# Where an installation puts what it installs, below its prefix; every install rule takes its destination from here.
+# The shared libraries and the libraries loaded by name lie in the build tree as in an installation: Windows finds a
+# program's libraries beside it or on the PATH, and keeps them with the programs; its import libraries go to lib.
 if(WIN32)
   set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_BINDIR}")
   set(CMAKE_SHARED_LIBRARY_PREFIX "")  # VYXTavrel.dll, as the system names its libraries
@@ -52,6 +17,92 @@ if(WIN32)
 else()
   set(VYX_LIBRARY_DIR "${CMAKE_INSTALL_LIBDIR}")
 endif()
+set(VYX_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/VYXTavrel")
+set(VYX_INSTALL_PACKAGEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/VYXTavrel")
+set(VYX_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/VYXTavrel")
+set(VYX_INSTALL_DESTINATIONS "${VYX_INSTALL_INCLUDEDIR}" "${VYX_LIBRARY_DIR}" "${CMAKE_INSTALL_LIBDIR}"
+    "${VYX_INSTALL_PACKAGEDIR}" "${VYX_INSTALL_DATADIR}")
+list(REMOVE_DUPLICATES VYX_INSTALL_DESTINATIONS)
+
+# Refuses, before anything is copied, an installation into the source tree or the build tree: one into the source tree
+# copies include/ into itself until the names grow too long, and one into the build tree overwrites what it installs.
+# So is one whose prefix lies outside both but one of whose destinations lands in a tree, as the headers of a clone at
+# P/include/VYXTavrel installed with the prefix P would, or holds one, which copying into it could reach. The prefix
+# and the destinations are those of the file copies: DESTDIR before the prefix, or before an absolute destination.
+# Each is taken as the system takes it: one name after another, each that exists with its links resolved before the
+# next, so that a ".." after a link leads where the link's target has its parent. What does not exist yet, the
+# installation makes, as folders that are no links. Installation runs its rules in the order in which they are
+# declared, and the install script of each folder runs alone too, with cmake --install or the folder's install target:
+# so the refusal is the first rule of every folder that installs.
+function(vyx_refuse_installing_into_the_trees)
+  get_property(declared DIRECTORY PROPERTY VYX_REFUSES_INSTALLING_INTO_THE_TREES)
+  if(declared)
+    return()
+  endif()
+  set_property(DIRECTORY PROPERTY VYX_REFUSES_INSTALLING_INTO_THE_TREES ON)
+  string(CONFIGURE [[
+    block()
+      function(vyx_resolved path result)
+        cmake_path(ABSOLUTE_PATH path OUTPUT_VARIABLE absolute)
+        cmake_path(GET absolute ROOT_PATH real)
+        cmake_path(GET absolute RELATIVE_PART names)
+        string(REPLACE "/" ";" names "${names}")
+        foreach(name IN LISTS names)
+          if(name STREQUAL "..")
+            cmake_path(GET real PARENT_PATH real)
+          elseif(NOT name STREQUAL "" AND NOT name STREQUAL ".")
+            cmake_path(APPEND real "${name}")
+            if(EXISTS "${real}")
+              file(REAL_PATH "${real}" real)
+            endif()
+          endif()
+        endforeach()
+        set(${result} "${real}" PARENT_SCOPE)
+      endfunction()
+
+      set(tree_build "@PROJECT_BINARY_DIR@")
+      set(tree_source "@PROJECT_SOURCE_DIR@")
+      foreach(kind IN ITEMS build source)
+        file(REAL_PATH "${tree_${kind}}" tree_${kind})
+      endforeach()
+      set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+      vyx_resolved("${prefix}" real)
+      foreach(kind IN ITEMS build source)
+        cmake_path(IS_PREFIX tree_${kind} "${real}" inside)
+        if(inside)
+          message(FATAL_ERROR
+                  "Cannot install into ${prefix}, in the ${kind} tree ${tree_${kind}}: choose a prefix outside it.")
+        endif()
+      endforeach()
+      # A destination in both trees names the build tree, the nearer; one that holds both names the source tree.
+      set(destinations "@VYX_INSTALL_DESTINATIONS@")
+      foreach(destination IN LISTS destinations)
+        if(NOT IS_ABSOLUTE "${destination}")
+          set(destination "${CMAKE_INSTALL_PREFIX}/${destination}")
+        endif()
+        set(destination "$ENV{DESTDIR}${destination}")
+        vyx_resolved("${destination}" real)
+        foreach(kind IN ITEMS build source)
+          cmake_path(IS_PREFIX tree_${kind} "${real}" inside)
+          if(inside)
+            message(FATAL_ERROR "Cannot install into ${destination}, in the ${kind} tree ${tree_${kind}}: "
+                                "choose a prefix that puts it outside the tree.")
+          endif()
+        endforeach()
+        foreach(kind IN ITEMS source build)
+          cmake_path(IS_PREFIX real "${tree_${kind}}" holds)
+          if(holds)
+            message(FATAL_ERROR "Cannot install into ${destination}, which holds the ${kind} tree ${tree_${kind}}: "
+                                "choose a prefix under which it holds neither tree.")
+          endif()
+        endforeach()
+      endforeach()
+    endblock()
+  ]] refusal @ONLY)
+  install(CODE "${refusal}")
+endfunction()
+vyx_refuse_installing_into_the_trees()
+
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${VYX_LIBRARY_DIR}")
 
 if(WIN32 AND CMAKE_CROSSCOMPILING)
@@ -96,6 +147,7 @@ endfunction()
 # One layer: a shared library that may only call the layers that it links, and its public headers.
 function(vyx_add_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "EXPORT_NAME" "SOURCE_DIRS;HEADER_DIRS")
+  vyx_refuse_installing_into_the_trees()  # before the first rule of the layer's folder
   vyx_glob_sources(sources ${layer_SOURCE_DIRS})
   add_library(${target} SHARED ${sources})
   add_library(VYXTavrel::${layer_EXPORT_NAME} ALIAS ${target})
@@ -115,13 +167,15 @@ function(vyx_add_layer target)
     target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${dir}>")
     install(DIRECTORY "${dir}/" DESTINATION "${VYX_INSTALL_INCLUDEDIR}")
   endforeach()
-  install(TARGETS ${target} EXPORT VYXTavrelTargets INCLUDES DESTINATION "${VYX_INSTALL_INCLUDEDIR}")
+  install(TARGETS ${target} EXPORT VYXTavrelTargets
+          RUNTIME DESTINATION "${VYX_LIBRARY_DIR}" LIBRARY DESTINATION "${VYX_LIBRARY_DIR}"
+          ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" INCLUDES DESTINATION "${VYX_INSTALL_INCLUDEDIR}")
 endfunction()
 
 # What find_package(VYXTavrel) reads.
 function(vyx_install_package)
   include(CMakePackageConfigHelpers)
-  set(destination "${CMAKE_INSTALL_LIBDIR}/cmake/VYXTavrel")
+  set(destination "${VYX_INSTALL_PACKAGEDIR}")
   write_basic_package_version_file(VYXTavrelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
   install(EXPORT VYXTavrelTargets NAMESPACE VYXTavrel:: DESTINATION "${destination}")
   # Named otherwise in the source tree, where a project that is pointed at the clone would find it, and not the version.

@@ -28,10 +28,26 @@ blocks() {
     inside' "$readme"
 }
 
+# The tracked files of the clone as they are now, copied into a folder.
+tracked() { git -C "$root" ls-files -z | tar -C "$root" --null -T - --ignore-failed-read -cf - | tar -C "$1" -xf -; }
+
+# Runs an installation that must be refused before it copies anything: it fails, its message holds the one expected,
+# and the paths of "untouched" are as they were, none made and nothing copied into them. CMake wraps the message at its
+# own width, wherever its paths put a space: its lines are joined before it is read.
+listing() { { find "${untouched[@]}" 2>/dev/null || true; } | sort; }
+refused() {
+  local expected=$1 before
+  shift
+  before=$(listing)
+  if "$@" >refused.log 2>&1 || [[ $(listing) != "$before" ]] ||
+    [[ $(tr -s ' \n' ' ' <refused.log) != *"$(tr -s ' \n' ' ' <<<"$expected")"* ]]; then
+    cat refused.log >&2 && echo "This installation was not refused with \"$expected\": $*" >&2 && exit 1
+  fi
+}
+
 # An installation into the source tree or the build tree, or into a folder in either, is refused before it copies
 # anything, and the refusal names the tree. The prefix is taken as the system takes it: links resolved one name after
-# another, and ".." after each. CMake wraps the message at its own width, wherever its paths put a space: its lines are
-# joined before it is read, and the build tree is tried with prefixes of every length within a line's width.
+# another, and ".." after each. The build tree is tried with prefixes of every length within a line's width.
 ln -s "$root" linked
 ln -s "$root/include" linked-include
 refusals=("$root/$unique:source" "$work/linked/$unique/below:source" "$work/linked-include/../$unique:source"
@@ -39,14 +55,66 @@ refusals=("$root/$unique:source" "$work/linked/$unique/below:source" "$work/link
 for length in $(seq 0 80); do refusals+=("$build/$unique/x$(printf "%${length}s" | tr ' ' x):build"); done
 for refusal in "${refusals[@]}"; do
   prefix=${refusal%:*} kind=${refusal##*:}
-  tree=$(realpath "$([[ $kind == build ]] && echo "$build" || echo "$root")")
-  expected="Cannot install into $prefix, in the $kind tree $tree: choose a prefix outside it."
-  if cmake --install "$build" --prefix "$prefix" >refused.log 2>&1 || [[ -e $prefix || -e $work/missing ]] ||
-    [[ $(tr -s ' \n' ' ' <refused.log) != *"$(tr -s ' \n' ' ' <<<"$expected")"* ]]; then
-    cat refused.log >&2 && echo "An installation into $prefix was not refused as one into the $kind tree." >&2 && exit 1
-  fi
+  tree=$([[ $kind == build ]] && echo "$build" || echo "$root")
+  untouched=("$prefix" "$work/missing")
+  refused "Cannot install into $prefix, in the $kind tree $tree: choose a prefix outside it." \
+    cmake --install "$build" --prefix "$prefix"
 done
 echo "An installation into the source tree or the build tree is refused, and copies nothing."
+
+# So is that of one folder, by its own install script: through cmake --install, or Ninja's install target of the folder
+# with DESTDIR, which goes before the prefix of the build.
+destdir_prefix=$(cached CMAKE_INSTALL_PREFIX)
+for tree in "$root:source" "$build:build"; do
+  kind=${tree##*:} tree=${tree%:*}
+  untouched=("$tree/$unique")
+  for folder in platform application; do
+    refused "Cannot install into $tree/$unique, in the $kind tree $tree: choose a prefix outside it." \
+      cmake --install "$build/$folder" --prefix "$tree/$unique"
+  done
+  refused "Cannot install into $tree/$unique$destdir_prefix, in the $kind tree $tree: choose a prefix outside it." \
+    env DESTDIR="$tree/$unique" ninja -C "$build" -j "$jobs" platform/install
+done
+echo "So is that of one folder, by cmake --install or by its install target with DESTDIR."
+
+# So is one whose prefix lies outside the trees, but one of whose destinations lands in one or holds one: that of a
+# clone at P/include/VYXTavrel, whose headers would be copied into itself with the prefix P, and whose data would be
+# copied into P with the prefix above it, when P is share/VYXTavrel, as here. The clone is configured only, since the
+# refusal comes before whatever its build would make.
+nested=$work/share/VYXTavrel/include/VYXTavrel
+mkdir -p "$nested"
+tracked "$nested"
+cross=()
+[[ -z $toolchain ]] ||
+  cross=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVYX_WINDOWS_DEPENDENCIES="$(cached VYX_WINDOWS_DEPENDENCIES)")
+cmake -S "$nested" -B "$nested/build" -G Ninja -DVYX_BUILD_EXTRAS=OFF "${cross[@]}" >nested.log 2>&1 ||
+  { cat nested.log >&2 && exit 1; }
+tree=$(realpath "$nested")
+untouched=("$work/share" "$work/include" "$work/lib" "$work/bin")
+refused "Cannot install into $nested, in the source tree $tree: choose a prefix that puts it outside the tree." \
+  cmake --install "$nested/build" --prefix "$work/share/VYXTavrel"
+holds="which holds the source tree $tree: choose a prefix under which it holds neither tree."
+refused "Cannot install into $work/share/VYXTavrel, $holds" cmake --install "$nested/build" --prefix "$work"
+echo "So is that of a clone at P/include/VYXTavrel with the prefix P, and one with a folder that holds the clone."
+
+# So is one through each folder that the install rules copy into, where a link below the prefix leads it into a tree,
+# here to a folder in the source tree. The folders are those of the build's install scripts, which the top one includes.
+scripts=("$build/cmake_install.cmake")
+for ((i = 0; i < ${#scripts[@]}; i++)); do
+  mapfile -t -O ${#scripts[@]} scripts < <(sed -n 's/^ *include("\(.*\/cmake_install\.cmake\)")$/\1/p' "${scripts[i]}")
+done
+mapfile -t destinations < <(sed -n 's/^ *file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}\/\([^"]*\)".*/\1/p' \
+  "${scripts[@]}" | sort -u)
+mkdir "$root/$unique"
+untouched=("$root/$unique")
+for ((i = 0; i < ${#destinations[@]}; i++)); do
+  destination=$work/through$i/${destinations[i]}
+  mkdir -p "$(dirname "$destination")" && ln -s "$root/$unique" "$destination"
+  refused "Cannot install into $destination, in the source tree $root: choose a prefix that puts it outside the tree." \
+    cmake --install "$build" --prefix "$work/through$i"
+done
+rmdir "$root/$unique"
+echo "So is one through each of the ${#destinations[@]} folders that the install rules copy into, ${destinations[*]}."
 
 # A project pointed at the clone does not take it for an installation.
 mkdir probe
@@ -97,7 +165,7 @@ else
   [[ ! -d $clone/build ]] || mv "$clone/build" kept-build
   rm -rf "$home" && mkdir -p "$clone"
   [[ ! -d kept-build ]] || mv kept-build "$clone/build"
-  git -C "$root" ls-files -z | tar -C "$root" --null -T - --ignore-failed-read -cf - | tar -C "$clone" -xf -
+  tracked "$clone"
   project "$home/mine"
   # Of the caller's environment only the path; the jobs and the warnings are the check's own.
   user=(env -i HOME="$home" PATH="$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CXXFLAGS="-Wall -Wextra -Werror")
