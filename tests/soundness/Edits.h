@@ -49,4 +49,11 @@ const EditOf<Bench>& ChooseAmong(std::span<const EditOf<Bench>> edits, Random& r
 void Furnish(Workbench& bench);
 
 std::span<const Edit> AllEdits();
+/// Edits that make the drawing and the other one share features: features of the tests' own type, with values and
+/// components, instances in this drawing of the other's, links from this drawing into the other, and their removal.
+/// The walk alone makes them.
+std::span<const Edit> SharingEdits();
+/// Gives each of two drawings, the other of each other's bench, a feature to share, and an instance of a feature of
+/// the other and a link to one.
+void FurnishShared(Workbench& first, Workbench& second);
 const Edit& ChooseEdit(Random& random);
