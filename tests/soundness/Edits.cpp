@@ -1,8 +1,8 @@
 #include "Edits.h"
 
 #include <LifeCycleObject.h>
-#include <VYXDocument.h>
 #include <VYXDftStandardToolbox.h>
+#include <VYXDocument.h>
 #include <VYXI2DDitto.h>
 #include <VYXI2DWFFactory.h>
 #include <VYXIAlias.h>
@@ -404,8 +404,8 @@ constexpr const char* kSharedCatalog = "Walk.feat";
 const VYXStartUpRegistration kShared({
     .catalog = kSharedCatalog,
     .name = kSharedType,
-    .attributes = {{kCount, 1}, {kLength, 0.5}, {kLabel, VYXUnicodeString("start")}, {kPart}, {kParts}, {kTarget},
-                   {kTargets}},
+    .attributes =
+        {{kCount, 1}, {kLength, 0.5}, {kLabel, VYXUnicodeString("start")}, {kPart}, {kParts}, {kTarget}, {kTargets}},
     .instantiatedLists = {"Parts"},
 });
 
@@ -424,11 +424,6 @@ Features SharedFeatures(const VYXIDrawing_var& drawing) {
 }
 
 Feature AnyShared(Workbench& b) { return b.random.Among(SharedFeatures(b.drawing)); }
-
-Feature AnySharedOfTheOther(Workbench& b) {
-  Workbench other{b.random, b.other, nullptr, b.clipboard};
-  return AnyShared(other);
-}
 
 VYXIContainer_var AnyContainer(Workbench& b) { return b.random.Among(Containers(b.drawing)); }
 
@@ -467,8 +462,13 @@ void MakeShared(Workbench& b) {
   for (int value = 0; value < values; ++value) WriteValue(b, feature);
 }
 
+/// Mostly of one that is no component, which holds a component that the instance reads.
 void InstantiateShared(Workbench& b) {
-  const Feature reference = AnySharedOfTheOther(b);
+  Features free;
+  for (const Feature& feature : SharedFeatures(b.other)) {
+    if (!feature->GetFather()) free.Append(feature);
+  }
+  const Feature reference = b.random.OneIn(4) ? b.random.Among(SharedFeatures(b.other)) : b.random.Among(free);
   reference->Instantiate(AnyContainer(b));
 }
 
@@ -485,26 +485,26 @@ void WriteShared(Workbench& b) {
 void LinkAcross(Workbench& b) {
   const Feature feature = AnyShared(b);
   Workbench other{b.random, b.other, nullptr, b.clipboard};
-  const Feature target = b.random.OneIn(2) ? AnyShared(other) : b.random.OneIn(2) ? Feature(AnySheet(other))
-                                                                                  : AnyViewOrDetail(other);
+  const Feature target = b.random.OneIn(2)   ? AnyShared(other)
+                         : b.random.OneIn(3) ? Feature(AnySheet(other))
+                                             : AnyViewOrDetail(other);
   feature->SetSpecObject(b.random.OneIn(2) ? kTarget : kTargets, target);
 }
 
-/// Whether an instance or a link of another document leads to the feature.
-bool IsSharedAbroad(const Feature& feature) {
+/// Whether another document holds an instance of the feature.
+bool IsReadAbroad(const Feature& feature) {
   const VYXDocument* document = VYXILinkableObject_var(feature)->GetDocument();
   const auto abroad = [&](const Feature& other) { return VYXILinkableObject_var(other)->GetDocument() != document; };
-  return std::ranges::any_of(VYXSpecObjServices::ListInstances(feature), abroad) ||
-         std::ranges::any_of(feature->ListPointingObjects(IID_VYXISpecObject), abroad);
+  return std::ranges::any_of(VYXSpecObjServices::ListInstances(feature), abroad);
 }
 
-/// Mostly one that the other drawing reads or links to.
+/// Mostly one that the other drawing reads: the library's own deletions cut links to this drawing too.
 void RemoveShared(Workbench& b) {
-  Features sharedAbroad;
+  Features readAbroad;
   for (const Feature& feature : SharedFeatures(b.drawing)) {
-    if (IsSharedAbroad(feature)) sharedAbroad.Append(feature);
+    if (IsReadAbroad(feature)) readAbroad.Append(feature);
   }
-  const Feature feature = b.random.OneIn(4) || sharedAbroad.IsEmpty() ? AnyShared(b) : b.random.Among(sharedAbroad);
+  const Feature feature = b.random.OneIn(4) || readAbroad.IsEmpty() ? AnyShared(b) : b.random.Among(readAbroad);
   if (const Feature father = feature->GetFather(); father && b.random.OneIn(2)) {
     father->Remove(feature);
   } else {
@@ -513,11 +513,9 @@ void RemoveShared(Workbench& b) {
 }
 
 const Edit kSharingEdits[] = {
-    {"make a feature to share", MakeShared, 3},
-    {"instantiate the other's feature", InstantiateShared, 4},
-    {"write on a shared feature", WriteShared, 3},
-    {"link to the other drawing", LinkAcross, 3},
-    {"remove a shared feature", RemoveShared, 3},
+    {"make a feature to share", MakeShared, 2},    {"instantiate the other's feature", InstantiateShared, 4},
+    {"write on a shared feature", WriteShared, 3}, {"link to the other drawing", LinkAcross, 3},
+    {"remove a shared feature", RemoveShared, 4},
 };
 
 const Edit kEdits[] = {
@@ -592,7 +590,9 @@ void FurnishShared(Workbench& first, Workbench& second) {
   MakeShared(second);
   for (Workbench* bench : {&first, &second}) {
     InstantiateShared(*bench);
-    AnyShared(*bench)->SetSpecObject(kTargets, AnySharedOfTheOther(*bench));
+    Workbench other{bench->random, bench->other, nullptr, bench->clipboard};
+    AnyShared(*bench)->SetSpecObject(kTargets, AnyShared(other));
+    AnyShared(*bench)->SetSpecObject(kTarget, AnyViewOrDetail(other));
   }
 }
 
