@@ -591,8 +591,10 @@ void FurnishShared(Workbench& first, Workbench& second) {
   for (Workbench* bench : {&first, &second}) {
     InstantiateShared(*bench);
     Workbench other{bench->random, bench->other, nullptr, bench->clipboard};
-    AnyShared(*bench)->SetSpecObject(kTargets, AnyShared(other));
-    AnyShared(*bench)->SetSpecObject(kTarget, AnyViewOrDetail(other));
+    const Feature linking = AnyShared(*bench);
+    linking->SetSpecObject(kTargets, AnyShared(other));
+    const Feature watching = AnyShared(*bench);
+    watching->SetSpecObject(kTarget, AnyViewOrDetail(other));
   }
 }
 
