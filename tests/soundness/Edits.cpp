@@ -2,6 +2,7 @@
 
 #include <LifeCycleObject.h>
 #include <VYXDftStandardToolbox.h>
+#include <VYXDocument.h>
 #include <VYXI2DDitto.h>
 #include <VYXI2DWFFactory.h>
 #include <VYXIAlias.h>
@@ -29,6 +30,7 @@
 #include <VYXKzoDetailServices.h>
 #include <VYXLog.h>
 #include <VYXSpecObjServices.h>
+#include <VYXXebSUHandler.h>
 
 namespace {
 
@@ -380,6 +382,142 @@ void PasteClipboard(Workbench& b) {
   PasteUnder(b.random.OneIn(2) ? Feature(AnySheet(b)) : AnyViewOrDetail(b), b.clipboard);
 }
 
+// Features that the two drawings share: of a type of the tests' own, with values and components, which instances in
+// the other drawing read through, and links from one drawing to the other. The library meets them beside its own in
+// the containers of a drawing.
+
+using enum VYXAttrKind;
+
+const VYXAttrKey kCount = VYXISpecAttrKey::Intern("Count", Integer);
+const VYXAttrKey kLength = VYXISpecAttrKey::Intern("Length", Double);
+const VYXAttrKey kLabel = VYXISpecAttrKey::Intern("Label", String);
+const VYXAttrKey kPart = VYXISpecAttrKey::Intern("Part", Component);
+const VYXAttrKey kParts = VYXISpecAttrKey::Intern("Parts", List, Component);
+const VYXAttrKey kTarget = VYXISpecAttrKey::Intern("Target", Link);
+const VYXAttrKey kTargets = VYXISpecAttrKey::Intern("Targets", List, Link);
+
+constexpr const char* kSharedType = "WalkFeature";
+constexpr const char* kSharedCatalog = "Walk.feat";
+
+/// Its instances read the values and the component in "Part" through, and get instances of their own of the
+/// components in "Parts".
+const VYXStartUpRegistration kShared({
+    .catalog = kSharedCatalog,
+    .name = kSharedType,
+    .attributes =
+        {{kCount, 1}, {kLength, 0.5}, {kLabel, VYXUnicodeString("start")}, {kPart}, {kParts}, {kTarget}, {kTargets}},
+    .instantiatedLists = {"Parts"},
+});
+
+VYXListValVYXIContainer_var Containers(const VYXIDrawing_var& drawing) {
+  return VYXILinkableObject_var(drawing)->GetDocument()->ListContainers();
+}
+
+Features SharedFeatures(const VYXIDrawing_var& drawing) {
+  Features shared;
+  for (const VYXIContainer_var& container : Containers(drawing)) {
+    for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+      if (std::string_view(feature->GetType()) == kSharedType) shared.Append(feature);
+    }
+  }
+  return shared;
+}
+
+Feature AnyShared(Workbench& b) { return b.random.Among(SharedFeatures(b.drawing)); }
+
+VYXIContainer_var AnyContainer(Workbench& b) { return b.random.Among(Containers(b.drawing)); }
+
+/// Without a father, in the container of the feature that is to hold it.
+Feature NewComponentFor(const Feature& owner) {
+  Feature component;
+  VYXXebSUHandler(kSharedType, kSharedCatalog).Instantiate(component, owner->GetFeatContainer());
+  return component;
+}
+
+void WriteValue(Workbench& b, const Feature& feature) {
+  switch (b.random.Below(5)) {
+    case 0:
+      feature->SetInteger(kCount, static_cast<int>(b.random.Below(100)));
+      break;
+    case 1:
+      feature->SetDouble(kLength, AnyLength(b));
+      break;
+    case 2:
+      feature->SetString(kLabel, AnyName(b));
+      break;
+    case 3:
+      feature->SetSpecObject(kPart, b.random.OneIn(4) ? nullptr : NewComponentFor(feature));
+      break;
+    default:
+      feature->SetSpecObject(kParts, NewComponentFor(feature));
+  }
+}
+
+/// With a component of its own, which its instances read, and values of its own.
+void MakeShared(Workbench& b) {
+  Feature feature;
+  VYXXebSUHandler(kSharedType, kSharedCatalog).Instantiate(feature, AnyContainer(b));
+  feature->SetSpecObject(kPart, NewComponentFor(feature));
+  const auto values = static_cast<int>(b.random.Below(3)) + 1;
+  for (int value = 0; value < values; ++value) WriteValue(b, feature);
+}
+
+/// Mostly of one that is no component, which holds a component that the instance reads.
+void InstantiateShared(Workbench& b) {
+  Features free;
+  for (const Feature& feature : SharedFeatures(b.other)) {
+    if (!feature->GetFather()) free.Append(feature);
+  }
+  const Feature reference = b.random.OneIn(4) ? b.random.Among(SharedFeatures(b.other)) : b.random.Among(free);
+  reference->Instantiate(AnyContainer(b));
+}
+
+void WriteShared(Workbench& b) {
+  const Feature feature = AnyShared(b);
+  if (b.random.OneIn(6)) {
+    feature->Unset(b.random.Among({kCount, kLength, kLabel, kPart, kParts, kTarget, kTargets}));
+  } else {
+    WriteValue(b, feature);
+  }
+}
+
+/// To a feature of the drawing's own, or to one of the library's, which its edits delete.
+void LinkAcross(Workbench& b) {
+  const Feature feature = AnyShared(b);
+  Workbench other{b.random, b.other, nullptr, b.clipboard};
+  const Feature target = b.random.OneIn(2)   ? AnyShared(other)
+                         : b.random.OneIn(3) ? Feature(AnySheet(other))
+                                             : AnyViewOrDetail(other);
+  feature->SetSpecObject(b.random.OneIn(2) ? kTarget : kTargets, target);
+}
+
+/// Whether another document holds an instance of the feature.
+bool IsReadAbroad(const Feature& feature) {
+  const VYXDocument* document = VYXILinkableObject_var(feature)->GetDocument();
+  const auto abroad = [&](const Feature& other) { return VYXILinkableObject_var(other)->GetDocument() != document; };
+  return std::ranges::any_of(VYXSpecObjServices::ListInstances(feature), abroad);
+}
+
+/// Mostly one that the other drawing reads: the library's own deletions cut links to this drawing too.
+void RemoveShared(Workbench& b) {
+  Features readAbroad;
+  for (const Feature& feature : SharedFeatures(b.drawing)) {
+    if (IsReadAbroad(feature)) readAbroad.Append(feature);
+  }
+  const Feature feature = b.random.OneIn(4) || readAbroad.IsEmpty() ? AnyShared(b) : b.random.Among(readAbroad);
+  if (const Feature father = feature->GetFather(); father && b.random.OneIn(2)) {
+    father->Remove(feature);
+  } else {
+    As<LifeCycleObject>(feature)->remove();
+  }
+}
+
+const Edit kSharingEdits[] = {
+    {"make a feature to share", MakeShared, 2},    {"instantiate the other's feature", InstantiateShared, 4},
+    {"write on a shared feature", WriteShared, 3}, {"link to the other drawing", LinkAcross, 3},
+    {"remove a shared feature", RemoveShared, 4},
+};
+
 const Edit kEdits[] = {
     {"add a sheet", AddSheet, 1},
     {"add a detail sheet", AddDetailSheet, 1},
@@ -444,5 +582,20 @@ void Furnish(Workbench& bench) {
 }
 
 std::span<const Edit> AllEdits() { return kEdits; }
+
+std::span<const Edit> SharingEdits() { return kSharingEdits; }
+
+void FurnishShared(Workbench& first, Workbench& second) {
+  MakeShared(first);
+  MakeShared(second);
+  for (Workbench* bench : {&first, &second}) {
+    InstantiateShared(*bench);
+    Workbench other{bench->random, bench->other, nullptr, bench->clipboard};
+    const Feature linking = AnyShared(*bench);
+    linking->SetSpecObject(kTargets, AnyShared(other));
+    const Feature watching = AnyShared(*bench);
+    watching->SetSpecObject(kTarget, AnyViewOrDetail(other));
+  }
+}
 
 const Edit& ChooseEdit(Random& random) { return ChooseAmong(AllEdits(), random); }

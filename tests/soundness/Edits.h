@@ -10,7 +10,7 @@
 struct Workbench {
   Random& random;
   VYXIDrawing_var drawing;                  ///< The one to edit.
-  VYXIDrawing_var other;                    ///< Of another document: a source of views and details.
+  VYXIDrawing_var other;                    ///< Of another document: a source of views, details and shared features.
   VYXListValVYXBaseUnknown_var& clipboard;  ///< What was last cut or copied.
 };
 
@@ -49,4 +49,11 @@ const EditOf<Bench>& ChooseAmong(std::span<const EditOf<Bench>> edits, Random& r
 void Furnish(Workbench& bench);
 
 std::span<const Edit> AllEdits();
+/// Edits that make the drawing and the other one share features: features of the tests' own type, with values and
+/// components, instances in this drawing of the other's, links from this drawing into the other, and their removal.
+/// The walk alone makes them.
+std::span<const Edit> SharingEdits();
+/// Gives the drawings of two benches, each the other's `other`, a feature to share each, and then each an instance of a
+/// feature of the other, a link to one, and a link to one of its views or details.
+void FurnishShared(Workbench& first, Workbench& second);
 const Edit& ChooseEdit(Random& random);

@@ -364,7 +364,8 @@ OwnModel::~OwnModel() = default;
 OwnModel::OwnModel(const OwnModel&) = default;
 OwnModel& OwnModel::operator=(const OwnModel&) = default;
 
-OwnModel OwnModel::AfterDeletions() const {
+OwnModel OwnModel::AfterDeletions(Cuts* cuts) const {
+  Cuts met;
   OwnModel after = *this;
   for (Seen& seen : after.seen_) {
     if (!seen.feature) continue;
@@ -372,17 +373,23 @@ OwnModel OwnModel::AfterDeletions() const {
     if (!IsStartUp(seen.reference) && seen.reference->IsNull()) {
       seen.reference = seen.feature->GetStartUp();
       for (SeenAttribute& attribute : seen.read) {
-        if (!attribute.key->HoldsComponents()) seen.attributes.push_back(std::move(attribute));
+        if (attribute.key->HoldsComponents()) {
+          met.component = met.component || !attribute.targets.empty();
+        } else {
+          met.value = true;
+          seen.attributes.push_back(std::move(attribute));
+        }
       }
       seen.read.clear();
     }
     // A link to a deleted feature is cut.
     for (SeenAttribute& attribute : seen.attributes) {
-      if (std::erase_if(attribute.targets, [](const Feature& target) { return target->IsNull(); }) != 0 &&
-          !attribute.key->IsList())
-        attribute.valued = false;
+      if (std::erase_if(attribute.targets, [](const Feature& target) { return target->IsNull(); }) == 0) continue;
+      met.link = true;
+      if (!attribute.key->IsList()) attribute.valued = false;
     }
   }
+  if (cuts) *cuts = met;
   return after;
 }
 

@@ -34,8 +34,15 @@ class OwnModel {
   OwnModel(const OwnModel&);
   OwnModel& operator=(const OwnModel&);
 
-  /// What the deletions made since it was taken leave of it.
-  OwnModel AfterDeletions() const;
+  /// The parts of the rule that the deletions met.
+  struct Cuts {
+    bool link = false;       ///< A link to a deleted feature was cut.
+    bool value = false;      ///< An instance took over a value that it read through.
+    bool component = false;  ///< An instance no longer reads a component.
+  };
+
+  /// What the deletions made since it was taken leave of it, and, when asked, which parts of the rule that took.
+  OwnModel AfterDeletions(Cuts* cuts = nullptr) const;
   bool operator==(const OwnModel& other) const;
   /// A line for each container, feature and attribute that it holds, for a failure message.
   std::string Show() const;

@@ -11,6 +11,18 @@
 
 namespace {
 
+using Feature = VYXISpecObject_var;
+
+/// Those of the shared table, and those that make the two drawings share features.
+std::span<const Edit> WalkEdits() {
+  static const std::vector<Edit> edits = [] {
+    std::vector<Edit> all(AllEdits().begin(), AllEdits().end());
+    all.insert(all.end(), SharingEdits().begin(), SharingEdits().end());
+    return all;
+  }();
+  return edits;
+}
+
 /// Walks over the public operations on two documents. The walk goes in episodes, each in a new session, which keeps
 /// the model small and lets a failure be repeated alone.
 class RandomWalk : public SessionTest {
@@ -29,10 +41,19 @@ class RandomWalk : public SessionTest {
 
   /// How often each kind of step has changed something.
   std::map<std::string, int> effects_{{"undo", 0}, {"redo", 0}, {"abort", 0}, {"save and reopen", 0}};
+  /// How often a comparison of the other drawing met each part of the rule of deletions, and how many there were.
+  std::map<std::string, int> cuts_{{"cut a link", 0}, {"took over a value", 0}, {"no longer read a component", 0}};
+  int comparisons_ = 0;
 
  private:
-  /// The descriptions of the two documents.
-  using Models = std::array<std::string, 2>;
+  /// What a drawing holds: its description, which is what a save writes, and what a save leaves out, its references
+  /// and links into the other drawing.
+  struct Model {
+    std::string described;
+    std::string abroad;
+    bool operator==(const Model&) const = default;
+  };
+  using Models = std::array<Model, 2>;
 
   void StartSession(Random& random) {
     LeaveLightWeightMode();
@@ -46,6 +67,9 @@ class RandomWalk : public SessionTest {
       Workbench bench{random, drawing, nullptr, clipboard_};
       Furnish(bench);
     }
+    Workbench first{random, drawings_[0], drawings_[1], clipboard_};
+    Workbench second{random, drawings_[1], drawings_[0], clipboard_};
+    FurnishShared(first, second);
     steps_.clear();
     StartHistory();
   }
@@ -65,7 +89,7 @@ class RandomWalk : public SessionTest {
   }
 
   void TryEdit(Random& random, bool abort) {
-    const Edit& edit = ChooseEdit(random);
+    const Edit& edit = ChooseAmong(WalkEdits(), random);
     const std::size_t edited = random.Below(2);
     steps_ += VYXFormatText("%s in drawing %d%s\n", edit.name, edited, abort ? ", and abort" : "");
 
@@ -77,7 +101,7 @@ class RandomWalk : public SessionTest {
 
     // The other document changes only as what goes of this one changes it. Undo gives both back.
     ExpectOwnModel(1 - edited, other);
-    Models models{Describe(0), Describe(1)};
+    Models models{ModelOf(0), ModelOf(1)};
     if (models == history_[present_]) {
       EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
     } else if (abort) {
@@ -132,8 +156,11 @@ class RandomWalk : public SessionTest {
     // Closing a document deletes its features, which changes the other one as any deletion does. Opening it again
     // changes nothing there.
     ExpectOwnModel(1 - which, other);
+    // Links to other documents are not saved, and an instance of another document's feature is saved as one of its
+    // start-up.
     Models expected = history_[present_];
-    expected[1 - which] = Describe(1 - which);
+    expected[which].abroad.clear();
+    expected[1 - which] = ModelOf(1 - which);
     ASSERT_EQ(VYXDocumentServices::Open(path, document), S_OK);
     drawings_[which] = VYXDraftingSession::GetDrawing(document);
 
@@ -146,23 +173,64 @@ class RandomWalk : public SessionTest {
   void StartHistory() {
     VYXSessionUndo::Reset();
     firstAppearances_ = Appearances();
-    history_ = {{Describe(0), Describe(1)}};
+    history_ = {{ModelOf(0), ModelOf(1)}};
     for (const VYXIDrawing_var& drawing : drawings_) ExpectSoundModel(drawing);
     present_ = 0;
   }
 
-  std::string Describe(std::size_t which) const { return VYXDocumentServices::Describe(DocumentOf(drawings_[which])); }
+  Model ModelOf(std::size_t which) const {
+    return {VYXDocumentServices::Describe(DocumentOf(drawings_[which])), Abroad(which)};
+  }
+
+  /// A line for each feature of the drawing that is an instance of a feature of another document, or links to one:
+  /// the reference, and every feature of each such link, by their numbers and drawings.
+  std::string Abroad(std::size_t which) const {
+    const VYXDocument_var document = DocumentOf(drawings_[which]);
+    const auto identity = [&](const Feature& feature) {
+      const VYXDocument_var of = DocumentOf(feature);
+      const char* where = of == document ? "" : of == DocumentOf(drawings_[1 - which]) ? " of the other" : " elsewhere";
+      return VYXFormatText("#%d%s", VYXGetUniqueIdentifier(feature), where);
+    };
+    const auto isAbroad = [&](const Feature& feature) { return DocumentOf(feature) != document; };
+    std::string abroad;
+    for (const VYXIContainer_var& container : document->ListContainers()) {
+      for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+        std::string shown;
+        if (const Feature reference = feature->GetReference();
+            VYXSpecIsAStartUp(reference) != S_OK && isAbroad(reference))
+          shown += " of " + identity(reference);
+        for (const VYXAttrKey key : feature->ListAttrKeys()) {
+          if (key->HoldsComponents() || !key->HoldsFeatures() || !feature->IsLocallyValuated(key)) continue;
+          const VYXListValVYXISpecObject_var targets = feature->GetSpecObjects(key);
+          if (std::ranges::none_of(targets, isAbroad)) continue;
+          shown += VYXFormatText(" %s:", key->GetName());
+          for (const Feature& target : targets) shown += ' ' + identity(target);
+        }
+        if (!shown.empty()) abroad += identity(feature) + shown + '\n';
+      }
+    }
+    return abroad;
+  }
   std::string Appearances() const { return Appearance(drawings_[0]) + Appearance(drawings_[1]); }
 
   /// Every model of the history was found sound, and so is one that has the same description.
   void ExpectModels(const Models& expected) const {
-    for (const std::size_t which : {0, 1}) EXPECT_EQ(Describe(which), expected[which]) << "in drawing " << which;
+    for (const std::size_t which : {0, 1}) {
+      const Model model = ModelOf(which);
+      EXPECT_EQ(model.described, expected[which].described) << "in drawing " << which;
+      EXPECT_EQ(model.abroad, expected[which].abroad) << "in drawing " << which;
+    }
   }
 
   /// What a drawing holds itself is what it held before a step, but for what the deletions of the step cut.
-  void ExpectOwnModel(std::size_t which, const OwnModel& before) const {
+  void ExpectOwnModel(std::size_t which, const OwnModel& before) {
     const OwnModel now(DocumentOf(drawings_[which]));
-    const OwnModel expected = before.AfterDeletions();
+    OwnModel::Cuts cuts;
+    const OwnModel expected = before.AfterDeletions(&cuts);
+    ++comparisons_;
+    cuts_["cut a link"] += cuts.link ? 1 : 0;
+    cuts_["took over a value"] += cuts.value ? 1 : 0;
+    cuts_["no longer read a component"] += cuts.component ? 1 : 0;
     EXPECT_TRUE(now == expected) << "in drawing " << which << ", which holds\n"
                                  << now.Show() << "rather than\n"
                                  << expected.Show();
@@ -184,11 +252,19 @@ TEST_F(RandomWalk, KeepsTheModelSoundAndCanBeUndone) {
 
   // A run as long as that of the build meets every kind of step; a shorter one, such as one that repeats an episode,
   // need not.
-  for (const Edit& edit : AllEdits()) effects_.try_emplace(edit.name);
+  for (const Edit& edit : WalkEdits()) effects_.try_emplace(edit.name);
   for (const auto& [name, count] : effects_) {
     std::cout << VYXFormatText("%8d %s\n", count, name);
     if (steps >= kShortRun) {
       EXPECT_GT(count, 0) << "This step never had an effect: " << name;
+    }
+  }
+  // And each part of the rule by which a step changes the other drawing.
+  std::cout << VYXFormatText("%8d comparisons of the other drawing, of which\n", comparisons_);
+  for (const auto& [part, count] : cuts_) {
+    std::cout << VYXFormatText("%8d %s\n", count, part);
+    if (steps >= kShortRun) {
+      EXPECT_GT(count, 0) << "No comparison of the other drawing " << part;
     }
   }
 }
