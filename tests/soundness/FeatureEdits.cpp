@@ -99,6 +99,11 @@ const std::string kAttributeNames[] = {
     "\xff",  "\xc3\xa9", "<&>",
 };
 
+/// A few names, each added as several kinds: an instance and a feature of its chain often add one name, and at times
+/// as two kinds, which the feature modeler refuses.
+const char* const kSharedNames[] = {"x", "y", "z"};
+constexpr VYXAttrKind kSharedKinds[] = {Boolean, Integer, Double, String};
+
 /// The kinds that exist, and some that do not.
 constexpr struct {
   VYXAttrKind kind, itemKind = None;
@@ -170,6 +175,27 @@ Feature AnyOwn(Random& random, const VYXDocument_var& document) { return random.
 /// library does not know.
 Feature AnyFeature(FeatureBench& b) {
   return b.random.OneIn(5) ? b.random.Among(FeaturesIn(b.document)) : AnyOwn(b.random, b.document);
+}
+
+/// Those of the edits' types whose chain of instances leads into another document, up or down: instances of a feature
+/// there, and features with an instance there.
+Features FeaturesOfChainsAbroad(const VYXDocument_var& document) {
+  const auto elsewhere = [&](const Feature& other) {
+    return VYXSpecIsAStartUp(other) != S_OK && VYXILinkableObject_var(other)->GetDocument() != document;
+  };
+  Features abroad;
+  for (const Feature& feature : OwnFeaturesIn(document)) {
+    if (elsewhere(feature->GetReference()) ||
+        std::ranges::any_of(VYXSpecObjServices::ListInstances(feature), elsewhere))
+      abroad.Append(feature);
+  }
+  return abroad;
+}
+
+/// Mostly one of those.
+Feature AnyFeatureOfAChainAbroad(FeatureBench& b) {
+  const Features abroad = FeaturesOfChainsAbroad(b.document);
+  return abroad.IsEmpty() || b.random.OneIn(4) ? AnyFeature(b) : b.random.Among(abroad);
 }
 
 /// Whether the edits added the attribute to the feature, or to one that it reads through.
@@ -270,6 +296,27 @@ void Instantiate(FeatureBench& b) {
   reference->Instantiate(container, AnyName(b.random));
 }
 
+/// Of a feature of another document, mostly of one that has instances here already: many instances of few features
+/// make chains across the documents that edits often meet at both ends.
+void InstantiateFromAnotherDocument(FeatureBench& b) {
+  std::vector<VYXDocument_var> others;
+  for (const VYXDocument_var& document : b.documents) {
+    if (document != b.document) others.push_back(document);
+  }
+  const VYXDocument_var other = b.random.Among(others);
+  Features referenced;
+  for (const Feature& feature : OwnFeaturesIn(other)) {
+    const auto here = [&](const Feature& instance) {
+      return VYXILinkableObject_var(instance)->GetDocument() == b.document;
+    };
+    if (std::ranges::any_of(VYXSpecObjServices::ListInstances(feature), here)) referenced.Append(feature);
+  }
+  const Feature reference =
+      referenced.IsEmpty() || b.random.OneIn(3) ? AnyOwn(b.random, other) : b.random.Among(referenced);
+  const VYXIContainer_var container = AnyContainer(b.random, b.document);
+  reference->Instantiate(container, AnyName(b.random));
+}
+
 /// An instance of an instance, in another document, of a feature of this one; at times with an instance of its own.
 /// It reads what the feature holds through the other document.
 void InstantiateThroughAnotherDocument(FeatureBench& b) {
@@ -338,6 +385,38 @@ void AddAttribute(FeatureBench& b) {
   }
   const VYXAttrKey key = b.random.Among(added);
   feature->AddAttribute(key->GetName().Utf8(), key->GetKind(), key->GetItemKind());
+}
+
+/// Of one of the shared names and kinds, mostly with a value.
+void AddSharedAttribute(FeatureBench& b) {
+  const Feature feature = AnyFeatureOfAChainAbroad(b);
+  const char* name = b.random.Among(kSharedNames);
+  const VYXAttrKind kind = b.random.Among(kSharedKinds);
+  const VYXAttrKey key = feature->AddAttribute(name, kind);
+  if (key == nullptr || b.random.OneIn(4)) return;
+  switch (kind) {
+    case Boolean:
+      feature->SetBoolean(key, b.random.OneIn(2));
+      break;
+    case Integer:
+      feature->SetInteger(key, AnyInteger(b.random));
+      break;
+    case Double:
+      feature->SetDouble(key, AnyDouble(b.random));
+      break;
+    default:
+      feature->SetString(key, AnyText(b.random));
+  }
+}
+
+/// Each of the shared names, of a kind chosen for each, to every feature of a chain that leads into another document
+/// which lacks it, as a user adds attributes to several features.
+void AddSharedAttributesAlongChains(FeatureBench& b) {
+  const Features features = FeaturesOfChainsAbroad(b.document);
+  for (const char* name : kSharedNames) {
+    const VYXAttrKind kind = b.random.Among(kSharedKinds);
+    for (const Feature& feature : features) feature->AddAttribute(name, kind);
+  }
 }
 
 void WriteList(FeatureBench& b, const Feature& feature, VYXAttrKey key) {
@@ -494,6 +573,8 @@ const FeatureEdit kEdits[] = {
     {"rename a feature", Rename, 2},
     {"delete a feature", Delete, 2},
     {"add an attribute", AddAttribute, 8},
+    {"add an attribute of a shared name", AddSharedAttribute, 6},
+    {"add the shared attributes along chains", AddSharedAttributesAlongChains, 6},
     {"write an attribute", Write, 14},
     {"shape components", ShapeComponents, 3},
     {"unset an attribute", Unset, 5},
@@ -504,11 +585,44 @@ const FeatureEdit kEdits[] = {
     {"redefine a formula", RedefineFormula, 2},
 };
 
+/// Mostly those that make chains across the documents and give their features the shared names.
+const FeatureEdit kEditsOutsideTheHistory[] = {
+    {"create a feature", CreateFeature, 2},
+    {"instantiate a feature of another document", InstantiateFromAnotherDocument, 4},
+    {"plug an instance", Plug, 2},
+    {"delete a feature", Delete, 2},
+    {"add an attribute of a shared name", AddSharedAttribute, 10},
+    {"add the shared attributes along chains", AddSharedAttributesAlongChains, 10},
+    {"write an attribute", Write, 2},
+    {"shape components", ShapeComponents, 1},
+    {"unset an attribute", Unset, 1},
+};
+
 }  // namespace
 
 std::span<const FeatureEdit> AllFeatureEdits() { return kEdits; }
 
 const FeatureEdit& ChooseFeatureEdit(Random& random) { return ChooseAmong(AllFeatureEdits(), random); }
+
+std::span<const FeatureEdit> AllEditsOutsideTheHistory() { return kEditsOutsideTheHistory; }
+
+const FeatureEdit& ChooseEditOutsideTheHistory(Random& random) {
+  return ChooseAmong(AllEditsOutsideTheHistory(), random);
+}
+
+void FurnishFeatures(Random& random, std::span<const VYXDocument_var> documents) {
+  constexpr int kFeatures = 3;
+  constexpr int kInstancesAbroad = 2;
+  const auto furnish = [&](int count, void (*apply)(FeatureBench&)) {
+    const FeatureEdit edit{"furnish", apply, 1};
+    for (const VYXDocument_var& document : documents) {
+      FeatureBench bench{random, document, documents};
+      for (int made = 0; made < count; ++made) edit.TryOn(bench);
+    }
+  };
+  furnish(kFeatures, CreateFeature);
+  furnish(kInstancesAbroad, InstantiateFromAnotherDocument);
+}
 
 VYXDocument_var NewPlainDocument(Random& random) {
   using namespace std::string_view_literals;

@@ -20,5 +20,14 @@ using FeatureEdit = EditOf<FeatureBench>;
 std::span<const FeatureEdit> AllFeatureEdits();
 const FeatureEdit& ChooseFeatureEdit(Random& random);
 
+/// Those that a test also makes outside any transaction, so that the undo history does not hold them: mostly edits that
+/// make instances of another document's features, and that add attributes of a few names, each of several kinds, so
+/// that features of one chain often add one name, at times as two kinds.
+std::span<const FeatureEdit> AllEditsOutsideTheHistory();
+const FeatureEdit& ChooseEditOutsideTheHistory(Random& random);
+
+/// Gives each document a few features of the edits' types, and instances of some of the others'.
+void FurnishFeatures(Random& random, std::span<const VYXDocument_var> documents);
+
 /// A new document of a type chosen at random, with a container of features, or null when that type is refused.
 VYXDocument_var NewPlainDocument(Random& random);

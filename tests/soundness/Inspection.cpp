@@ -484,3 +484,126 @@ std::string Census(const VYXDocument_var& document) {
   }
   return census;
 }
+
+// The rules of chains and components.
+
+namespace {
+
+/// A feature by its number, type and name, and its document by its place among those given.
+std::string Named(const Feature& feature, const std::vector<VYXDocument_var>& documents) {
+  if (!feature) return "none";
+  if (feature->IsNull()) return "a deleted feature";
+  const auto found = std::ranges::find(documents, DocumentOf(feature));
+  const std::string where = found != documents.end() ? VYXFormatText("document %d", found - documents.begin())
+                                                     : std::string("another document");
+  return VYXFormatText("#%d %s %s of %s", VYXGetUniqueIdentifier(feature), feature->GetType(),
+                       Quoted(feature->GetName().Utf8()), where);
+}
+
+std::string ShowKey(VYXAttrKey key) {
+  const std::string items = key->IsList() ? VYXFormatText(" of %s", KindName(key->GetItemKind())) : "";
+  return Quoted(key->GetName().Utf8()) + ' ' + KindName(key->GetKind()) + items;
+}
+
+/// Whether they do. Reading the attributes of a feature whose references do not would not end.
+bool ExpectReferencesLeadToTheStartUp(const Feature& feature, const std::vector<VYXDocument_var>& documents) {
+  std::vector<Feature> above;  // Most features are instances of their start-up, which need none.
+  const auto chain = [&] {
+    std::string shown = "\n  " + Named(feature, documents);
+    for (const Feature& level : above) shown += "\n  " + Named(level, documents);
+    return shown;
+  };
+  for (Feature level = feature->GetReference();; level = level->GetReference()) {
+    if (!level || level->IsNull()) {
+      ADD_FAILURE() << Named(feature, documents) << " is an instance of " << Named(level, documents)
+                    << " along its chain:" << chain();
+      return false;
+    }
+    if (IsStartUp(level)) {
+      EXPECT_TRUE(level == feature->GetStartUp())
+          << Named(feature, documents) << " of the start-up " << feature->GetStartUp()->GetType()
+          << " leads to the start-up " << level->GetType() << " along its chain:" << chain();
+      return level == feature->GetStartUp();
+    }
+    const bool cycle = level == feature || std::ranges::find(above, level) != above.end();
+    above.push_back(level);
+    if (cycle) {
+      ADD_FAILURE() << "The references of " << Named(feature, documents) << " go round in a cycle:" << chain();
+      return false;
+    }
+  }
+}
+
+void ExpectOneKindAName(const Feature& feature, const VYXList<VYXAttrKey>& keys,
+                        const std::vector<VYXDocument_var>& documents) {
+  std::vector<std::string> reported;
+  for (const VYXAttrKey key : keys) {
+    // Where two attributes have one name, that name finds one of them alone.
+    const std::string& name = key->GetName().Utf8();
+    if (feature->GetAttrKey(name) == key || std::ranges::find(reported, name) != reported.end()) continue;
+    reported.push_back(name);
+    std::string shown;
+    for (const VYXAttrKey other : keys) {
+      if (other->GetName().Utf8() == name) shown += "\n  " + ShowKey(other);
+    }
+    ADD_FAILURE() << Named(feature, documents) << " lists several attributes of the name " << Quoted(name) << ":"
+                  << shown;
+  }
+}
+
+/// Each component that the feature holds as its own value names it as its father. Held by two features, it names one
+/// alone.
+void ExpectFatherOfItsComponents(const Feature& feature, const VYXList<VYXAttrKey>& keys,
+                                 const std::vector<VYXDocument_var>& documents) {
+  for (const VYXAttrKey key : keys) {
+    if (!key->HoldsComponents() || !feature->IsLocallyValuated(key)) continue;
+    const auto expectFather = [&](const Feature& component) {
+      EXPECT_TRUE(component->GetFather() == feature)
+          << Named(feature, documents) << " holds " << Named(component, documents) << " in " << ShowKey(key)
+          << ", whose father is " << Named(component->GetFather(), documents);
+    };
+    if (!key->IsList()) {
+      if (const Feature component = feature->GetSpecObject(key)) expectFather(component);
+      continue;
+    }
+    for (const Feature& component : feature->GetSpecObjects(key)) expectFather(component);
+  }
+}
+
+/// The father that a component names holds it, in the attribute that it names.
+void ExpectHeldByItsFather(const Feature& component, const std::vector<VYXDocument_var>& documents) {
+  const Feature father = component->GetFather();
+  if (!father) return;
+  const VYXAttrKey key = VYXSpecObjServices::GetOwningAttribute(component);
+  const bool held =
+      key != nullptr && !father->IsNull() && father->IsLocallyValuated(key) &&
+      (key->IsList() ? father->LocateSpecObject(key, component) > 0 : father->GetSpecObject(key) == component);
+  EXPECT_TRUE(held) << Named(component, documents) << " names " << Named(father, documents) << " its father, in "
+                    << (key != nullptr ? ShowKey(key) : "no attribute") << ", which does not hold it";
+}
+
+}  // namespace
+
+bool ExpectSoundChains(const std::vector<VYXDocument_var>& documents) {
+  std::vector<Feature> unread;
+  std::vector<Feature> components;
+  for (const VYXDocument_var& document : documents) {
+    for (const VYXIContainer_var& container : document->ListContainers()) {
+      for (const Feature feature : container->GetMembers(IID_VYXISpecObject)) {
+        if (!ExpectReferencesLeadToTheStartUp(feature, documents)) {
+          unread.push_back(feature);
+          continue;
+        }
+        const VYXList<VYXAttrKey> keys = feature->ListAttrKeys();
+        ExpectOneKindAName(feature, keys, documents);
+        ExpectFatherOfItsComponents(feature, keys, documents);
+        if (feature->GetFather()) components.push_back(feature);
+      }
+    }
+  }
+  // Once every feature is known to be readable.
+  for (const Feature& component : components) {
+    if (std::ranges::find(unread, component->GetFather()) == unread.end()) ExpectHeldByItsFather(component, documents);
+  }
+  return unread.empty();
+}

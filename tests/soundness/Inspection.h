@@ -58,3 +58,11 @@ bool KeepsContent(VYXBaseUnknown_var container);
 bool IsSavedWith(const VYXISpecObject_var& feature, const VYXDocument* document);
 
 inline VYXDocument_var DocumentOf(const VYXILinkableObject_var& object) { return object->GetDocument(); }
+
+/// Fails the test for each feature of the documents that breaks a rule of chains and components, which no undo, redo,
+/// abort or roll-back may break, whatever changed outside the history meanwhile: a feature lists no two attributes of
+/// one name; a component is held by one feature, the one that its father names; the references of a feature lead to
+/// its start-up, without a cycle. The message names the feature, and its document by its place among these. False
+/// when the references of a feature do not lead to its start-up: the feature modeler would follow them for ever, as
+/// when the documents close.
+bool ExpectSoundChains(const std::vector<VYXDocument_var>& documents);

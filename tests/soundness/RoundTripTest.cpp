@@ -7,6 +7,7 @@
 #include <VYXSystem.h>
 
 #include <chrono>
+#include <memory>
 
 #include "Edits.h"
 #include "FeatureEdits.h"
@@ -45,7 +46,7 @@ class RoundTrip : public SessionTest {
  protected:
   static constexpr int kShortRun = 8;
   static constexpr int kRunThatMeetsEveryEdit = 100;
-  static constexpr int kStepsOfATrial = 80;
+  static constexpr int kStepsOfATrial = 120;
   static constexpr int kTrialsOfAProcess = 50;
   /// Two drawings, and at times a document of features alone.
   static constexpr std::size_t kMostDocuments = 3;
@@ -105,14 +106,11 @@ class RoundTrip : public SessionTest {
     if (random.OneIn(3)) {
       if (VYXDocument_var plain = NewPlainDocument(random)) documents_.push_back(plain);
     }
-    VYXSessionUndo::Reset();
-    ExpectChecks({});
-
+    FurnishFeatures(random, documents_);
     std::string& steps = steps_[seed];
-    for (int step = 0; step < kStepsOfATrial && !HasFailure(); ++step) {
-      steps += Step(random) + '\n';
-      ExpectChecks({});
-    }
+    Made(steps, ResetHistory(random));
+
+    for (int step = 0; step < kStepsOfATrial && !HasFailure(); ++step) Step(random, steps);
     if (HasFailure()) return ADD_FAILURE() << "The steps were:\n" << steps;
 
     // Opening computes each formula again, by design. So they compute here first, so that a value that an edit left
@@ -135,22 +133,25 @@ class RoundTrip : public SessionTest {
     for (std::size_t which = 0; which < documents_.size(); ++which) Save(seed, which);
   }
 
-  /// Undoes, redoes, or makes an edit in a transaction, which it closes, or at times aborts.
-  std::string Step(Random& random) {
+  /// Undoes, redoes, resets the history, edits outside any transaction between replays, or makes an edit in a
+  /// transaction, which it closes, or at times aborts.
+  void Step(Random& random, std::string& steps) {
     const std::size_t percent = random.Below(100);
-    if (percent < 5) return VYXSessionUndo::Undo() == S_OK ? "undo" : "undo, of nothing";
-    if (percent < 9) return VYXSessionUndo::Redo() == S_OK ? "redo" : "redo, of nothing";
+    if (percent < 5) return Made(steps, Replayed(VYXSessionUndo::Undo, "undo"));
+    if (percent < 9) return Made(steps, Replayed(VYXSessionUndo::Redo, "redo"));
+    if (percent < 11) return Made(steps, ResetHistory(random));
+    if (percent < 44) return EditOutsideTheHistory(random, steps);
 
     EXPECT_EQ(VYXSessionUndo::OpenTransaction(), S_OK);
     std::string name;
-    if (percent < 35) {
-      const std::size_t which = random.Below(2);
+    if (percent < 60) {
+      const std::size_t which = NotAside(random.Below(2), drawings_.size());
       const Edit& edit = ChooseEdit(random);
       Workbench bench{random, drawings_[which], drawings_[1 - which], clipboard_};
       edit.TryOn(bench);
       name = VYXFormatText("%s in document %d", edit.name, which);
     } else {
-      const std::size_t which = random.Below(documents_.size());
+      const std::size_t which = NotAside(random.Below(documents_.size()), documents_.size());
       const FeatureEdit& edit = ChooseFeatureEdit(random);
       const VYXDocument_var& edited = documents_[which];
       const std::string before = VYXDocumentServices::Describe(edited);
@@ -161,10 +162,72 @@ class RoundTrip : public SessionTest {
     }
     if (random.OneIn(50)) {
       EXPECT_EQ(VYXSessionUndo::AbortTransaction(), S_OK);
-      return name + ", aborted";
+      return Made(steps, name + ", aborted");
     }
     EXPECT_EQ(VYXSessionUndo::CloseTransaction(), S_OK);
-    return name;
+    Made(steps, name);
+  }
+
+  /// Edits outside any transaction, mostly the document that the transactions leave alone, mostly between undoing some
+  /// transactions and redoing as many, or before undoing some: the replay meets changes that the history does not
+  /// hold, which may reach the features that it replays through a chain of instances.
+  void EditOutsideTheHistory(Random& random, std::string& steps) {
+    const std::size_t first = random.Below(6);
+    const bool undoFirst = first < 4;
+    const bool redoFirst = first == 4;
+    const std::size_t replays = 1 + random.Below(3);
+    if (undoFirst) Replay(steps, VYXSessionUndo::Undo, "undo", replays);
+    if (redoFirst) Replay(steps, VYXSessionUndo::Redo, "redo", replays);
+    const std::size_t edits = 1 + random.Below(3);
+    for (std::size_t count = 0; count < edits && !HasFailure(); ++count) {
+      const std::size_t which = aside_ < documents_.size() ? aside_ : random.Below(documents_.size());
+      const FeatureEdit& edit = ChooseEditOutsideTheHistory(random);
+      const VYXDocument_var& edited = documents_[which];
+      const std::string before = VYXDocumentServices::Describe(edited);
+      FeatureBench bench{random, edited, documents_};
+      edit.TryOn(bench);
+      if (VYXDocumentServices::Describe(edited) != before) ++outsideEffects_[edit.name];
+      Made(steps, VYXFormatText("%s in document %d, outside any transaction", edit.name, which));
+    }
+    const bool undo = random.OneIn(4) ? undoFirst : !undoFirst;
+    if (undo) Replay(steps, VYXSessionUndo::Undo, "undo", replays);
+    if (!undo) Replay(steps, VYXSessionUndo::Redo, "redo", replays);
+  }
+
+  void Replay(std::string& steps, HRESULT (*replay)(), const char* name, std::size_t times) {
+    for (std::size_t time = 0; time < times && !HasFailure(); ++time) Made(steps, Replayed(replay, name));
+  }
+
+  /// Undoes or redoes. Changes outside the history may leave nothing to replay, but never make the replay fail.
+  static std::string Replayed(HRESULT (*replay)(), const char* name) {
+    const HRESULT result = replay();
+    EXPECT_TRUE(result == S_OK || result == S_FALSE)
+        << "The " << name << " failed: " << std::hex << std::showbase << static_cast<std::uint32_t>(result);
+    return result == S_OK ? name : VYXFormatText("%s, of nothing", name);
+  }
+
+  /// Forgets the history, so that every document leaves it, and chooses the document that the transactions leave
+  /// alone until the next reset, or none.
+  std::string ResetHistory(Random& random) {
+    VYXSessionUndo::Reset();
+    const bool none = random.OneIn(5);
+    aside_ = none ? documents_.size() : random.Below(documents_.size());
+    return none ? "reset the history"
+                : VYXFormatText("reset the history; transactions leave document %d alone", aside_);
+  }
+
+  /// The document drawn, or the next one when the transactions leave that one alone.
+  std::size_t NotAside(std::size_t which, std::size_t count) const {
+    return which == aside_ ? (which + 1) % count : which;
+  }
+
+  /// Notes a step that has been made. After each, the log is empty, and the features keep the rules of chains and
+  /// components.
+  void Made(std::string& steps, const std::string& step) {
+    steps += step + '\n';
+    ExpectChecks({});
+    // Closing documents whose references go round would not end, so the session is then left as it is.
+    if (!ExpectSoundChains(documents_)) std::construct_at(&session_);
   }
 
   /// Every save succeeds: what a save could not write so that it reads back, the operations that would make it
@@ -215,17 +278,23 @@ class RoundTrip : public SessionTest {
   void Report(std::chrono::steady_clock::duration time) const {
     std::cout << VYXFormatText("%d trials of %d steps passed in %.1f s\n", passed_, kStepsOfATrial,
                                std::chrono::duration<double>(time).count());
-    for (const FeatureEdit& edit : AllFeatureEdits()) {
-      const auto found = effects_.find(edit.name);
-      const int count = found != effects_.end() ? found->second : 0;
-      std::cout << VYXFormatText("%8d %s\n", count, edit.name);
-      // The run that every build runs meets every edit, with every compiler, and so does a long one. Another short run,
-      // such as one that repeats a trial, need not.
-      const bool isTheBuildsRun = FirstSeed() == 1 && passed_ == kShortRun;
-      if (!HasFailure() && (isTheBuildsRun || passed_ >= kRunThatMeetsEveryEdit)) {
-        EXPECT_GT(count, 0) << "This edit never had an effect: " << edit.name;
+    // The run that every build runs meets every edit, with every compiler, and so does a long one. Another short run,
+    // such as one that repeats a trial, need not.
+    const bool isTheBuildsRun = FirstSeed() == 1 && passed_ == kShortRun;
+    const bool meetsEveryEdit = !HasFailure() && (isTheBuildsRun || passed_ >= kRunThatMeetsEveryEdit);
+    const auto report = [&](std::span<const FeatureEdit> edits, const std::map<std::string, int>& effects,
+                            const char* where) {
+      for (const FeatureEdit& edit : edits) {
+        const auto found = effects.find(edit.name);
+        const int count = found != effects.end() ? found->second : 0;
+        std::cout << VYXFormatText("%8d %s%s\n", count, edit.name, where);
+        if (meetsEveryEdit) {
+          EXPECT_GT(count, 0) << "This edit never had an effect" << where << ": " << edit.name;
+        }
       }
-    }
+    };
+    report(AllFeatureEdits(), effects_, "");
+    report(AllEditsOutsideTheHistory(), outsideEffects_, ", outside any transaction");
   }
 
   // In the process that reopens the files.
@@ -258,6 +327,9 @@ class RoundTrip : public SessionTest {
   std::map<int, std::string> steps_;
   std::map<int, std::vector<Saved>> saved_;
   std::map<std::string, int> effects_;
+  std::map<std::string, int> outsideEffects_;
+  /// The document that the transactions leave alone since the history was last reset; none when past the last.
+  std::size_t aside_ = 0;
   int passed_ = 0;  ///< Trials, of batches that passed.
 };
 
