@@ -387,14 +387,9 @@ void AddAttribute(FeatureBench& b) {
   feature->AddAttribute(key->GetName().Utf8(), key->GetKind(), key->GetItemKind());
 }
 
-/// Of one of the shared names and kinds, mostly with a value.
-void AddSharedAttribute(FeatureBench& b) {
-  const Feature feature = AnyFeatureOfAChainAbroad(b);
-  const char* name = b.random.Among(kSharedNames);
-  const VYXAttrKind kind = b.random.Among(kSharedKinds);
-  const VYXAttrKey key = feature->AddAttribute(name, kind);
-  if (key == nullptr || b.random.OneIn(4)) return;
-  switch (kind) {
+/// A value of the attribute's kind, which is a boolean, an integer, a double or a text.
+void WriteValue(FeatureBench& b, const Feature& feature, VYXAttrKey key) {
+  switch (key->GetKind()) {
     case Boolean:
       feature->SetBoolean(key, b.random.OneIn(2));
       break;
@@ -407,6 +402,16 @@ void AddSharedAttribute(FeatureBench& b) {
     default:
       feature->SetString(key, AnyText(b.random));
   }
+}
+
+/// Of one of the shared names and kinds, mostly with a value.
+void AddSharedAttribute(FeatureBench& b) {
+  const Feature feature = AnyFeatureOfAChainAbroad(b);
+  const char* name = b.random.Among(kSharedNames);
+  const VYXAttrKind kind = b.random.Among(kSharedKinds);
+  const VYXAttrKey key = feature->AddAttribute(name, kind);
+  if (key == nullptr || b.random.OneIn(4)) return;
+  WriteValue(b, feature, key);
 }
 
 /// Each of the shared names, of a kind chosen for each, to every feature of a chain that leads into another document
@@ -442,16 +447,10 @@ void Write(FeatureBench& b) {
   const auto [feature, key] = AnyAttribute(b);
   switch (key->GetKind()) {
     case Boolean:
-      feature->SetBoolean(key, b.random.OneIn(2));
-      break;
     case Integer:
-      feature->SetInteger(key, AnyInteger(b.random));
-      break;
     case Double:
-      feature->SetDouble(key, AnyDouble(b.random));
-      break;
     case String:
-      feature->SetString(key, AnyText(b.random));
+      WriteValue(b, feature, key);
       break;
     case List:
       WriteList(b, feature, key);
