@@ -2,9 +2,11 @@
 
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 JOBS ?= $(shell nproc)
-# The tests to run, by a pattern of their names, as `make test TESTS=InterruptedSave`; all when empty.
+# The tests to run, by a pattern of their names, as `make test TESTS=InterruptedSave`; all when empty. It reaches the
+# script through the environment, unexpanded, so that a `$` or a quote in it stays as it was given.
 TESTS ?=
-RUN_TESTS = cmake/run-tests.sh $(1) $(JOBS) '$(TESTS)' $(2)
+export VYX_TEST_PATTERN := $(value TESTS)
+RUN_TESTS = cmake/run-tests.sh $(1) $(JOBS) $(2)
 
 .PHONY: demo test sanitize clang-test windows-test windows-demo bench check-package format check-format packages clean
 
@@ -26,7 +28,7 @@ clang-test: packages-clang
 # 64-bit Windows: MinGW-w64 builds, Wine runs; then the package is checked as on Linux. The first start of Wine builds
 # its prefix, once, and is waited for, before the tests start in parallel; one server of the prefix then serves them
 # all, and ends a while after the last. Windows programs take their temporary folder from the prefix, in the user's
-# folder that it gives the user of this system.
+# folder that it gives the user of this system; only the tests use it, and run-tests.sh empties it before they start.
 WINE_SERVER = TMPDIR=$(CURDIR)/build/windows/wine-server WINEPREFIX=$(CURDIR)/build/windows/wine-prefix /usr/lib/wine/wineserver
 WINE_READY = mkdir -p build/windows/wine-server; [ -d build/windows/wine-prefix ] || build/windows/wine wineboot --init; $(WINE_SERVER) -w; $(WINE_SERVER) -p10
 

@@ -1025,13 +1025,17 @@ TEST_F(Files, ADamagedFileIsRefusedByNameAndFault) {
       {Replaced(sound, "\"Number\"", "\"Num\x1b[2J\xC3(ber\""), "unknown attribute \"Num\\x1b[2J\\xc3(ber\""},
       {Replaced(sound, "\"Node\"", "\"" + std::string(50, 'N') + "\""), "\"" + std::string(40, 'N') + "...\""},
   };
-  for (const auto& [content, fault] : cases) {
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    const auto& [content, fault] = cases[row];
+    SCOPED_TRACE(testing::Message() << "row " << row + 1 << " of the damaged files, refused for \"" << fault << '"');
     WriteFile(path_, content);
     VYXDocument_var opened;
-    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL) << fault;
+    EXPECT_EQ(VYXDocumentServices::Open(path_, opened), E_FAIL);
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(path_), HasSubstr(fault), IsOneLine(),
                                              MatchesPattern(".* at byte [0-9]+\\.\n"))));
     EXPECT_THAT(VYXSession::GetPtrSession()->GetDocuments(), ElementsAre(document_));
+    // A file that opened all the same is closed, so that the rows after it find the documents as they were.
+    if (opened) VYXDocumentServices::Close(opened);
   }
 
   VYXDocument_var opened;

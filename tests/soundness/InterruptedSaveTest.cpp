@@ -496,8 +496,11 @@ TEST_F(InterruptedSave, TwoThreadsThatSaveOneFileAtOnceBothSucceedAndLeaveItWhol
 TEST_F(InterruptedSave, ASaveIsNotHeldUpByTheSweepOfAnotherThatChecksManyFiles) {
   // While the long sweep checks a temporary of this process, it holds that temporary's count. A save of another file
   // finds that count held when its own sweep meets a temporary of that count, and leaves it in place, whereas it
-  // removes it at any other moment, as one that a killed save left. So a file of the other folder that stays shows that
-  // the other save took its own count and swept while the long sweep was in the middle of a check.
+  // removes it at any other moment, as one that a killed save left: the files of the other folder that stay show which
+  // counts that save found held. The long sweep checks each of its temporaries once, so two saves of another file in a
+  // row that find the same count held both swept while one check went on, and the first ran from its start to its end
+  // meanwhile. A save that a check holds up gets through only between two checks, and the one after it finds that
+  // count held only where the sweep stalls as it gives the count back, which no sweep does at each of its checks.
   constexpr int kTemporaries = 4;
   const std::string beginning = PrepareLongSweep(kTemporaries);
   const std::string otherName = Utf8(PathOf(other_).filename());
@@ -505,17 +508,36 @@ TEST_F(InterruptedSave, ASaveIsNotHeldUpByTheSweepOfAnotherThatChecksManyFiles) 
   for (int count = kFirstLongSweepCount; count < kFirstLongSweepCount + kTemporaries; ++count) {
     probes.push_back(Utf8(PathOf(other_).parent_path() / PathOf(Temporary(otherName, CurrentProcessId(), count))));
   }
+  // Of each count, beside the sweep that goes on: whether the last save of another file found it held, and whether its
+  // check went on through a whole save.
+  std::vector<bool> heldBefore, spanned;
+  int foundHeld = 0, foundAgain = 0;
   const BesideSweeps seen = SaveBesideLongSweeps(
-      beginning, [] {},
+      beginning,
+      [&] {
+        heldBefore.assign(kTemporaries, false);
+        spanned.assign(kTemporaries, false);
+      },
       [&] {
         for (const std::string& probe : probes) WriteFile(probe, "<?xml");  // as a save writes first
         EXPECT_TRUE(SaveOtherFile());
-        return std::ranges::any_of(probes, [](const std::string& probe) { return fs::exists(PathOf(probe)); });
+        std::vector<bool> held;
+        for (const std::string& probe : probes) held.push_back(fs::exists(PathOf(probe)));
+        bool again = false;
+        for (int i = 0; i < kTemporaries; ++i) {
+          if (held[i] && heldBefore[i]) spanned[i] = again = true;
+        }
+        foundHeld += std::ranges::find(held, true) != held.end() ? 1 : 0;
+        foundAgain += again ? 1 : 0;
+        heldBefore = held;
+        return std::ranges::find(spanned, false) == spanned.end();
       });
-  EXPECT_GT(seen.shown, 0) << "None of " << seen.saves << " saves of another file swept while a check went on, in "
-                           << seen.sweeps << " sweeps.";
-  std::cout << VYXFormatText("%d of %d saves of another file swept while a check went on, in %d sweeps\n", seen.shown,
-                             seen.saves, seen.sweeps);
+  EXPECT_GT(seen.shown, 0) << "In none of " << seen.sweeps << " sweeps did each of the " << kTemporaries
+                           << " checks go on through a whole save of another file; of " << seen.saves << " saves, "
+                           << foundHeld << " found a count held, " << foundAgain << " as the one before did.";
+  std::cout << VYXFormatText(
+      "%d of %d saves of another file found a count held, %d as the one before did, in %d sweeps\n", foundHeld,
+      seen.saves, foundAgain, seen.sweeps);
   EXPECT_EQ(CountFiles(), 1 + kTemporaries);
 }
 

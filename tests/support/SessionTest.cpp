@@ -8,7 +8,11 @@ using testing::HasSubstr;
 SessionTest::~SessionTest() {
   session_.reset();
   EXPECT_THAT(TakeLog(), testing::IsEmpty()) << "The test did not expect these entries in the log.";
-  if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  if (folder_.empty()) return;
+  // A folder that cannot be removed fails this test alone, rather than ending the program in a destructor.
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+  if (error) ADD_FAILURE() << "The test's folder " << Utf8(folder_) << " could not be removed: " << error.message();
 }
 
 std::vector<std::string> SessionTest::TakeLog() {
