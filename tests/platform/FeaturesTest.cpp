@@ -198,6 +198,29 @@ TEST_F(Features, APasteThatWouldLoseAValueIsRefusedWithTheModelAsItWas) {
   EXPECT_EQ(Describe(), before);
 }
 
+TEST_F(Features, ACopyThatWouldLoseWhereItCameFromIsRefusedAndTheClipboardKeepsWhatItHeld) {
+  // A copy in the clipboard remembers the attribute that held it, which its reference may have added as another kind.
+  SpecBindNativeFormat("Nodes");
+  const VYXICutAndPastable_var clipboard(container_);
+  const VYXFormat* format = clipboard->ListExtractFormats()[1];
+  const auto copy = [&](const VYXISpecObject_var& feature) {
+    VYXListValVYXBaseUnknown_var boundary, selection{feature};
+    clipboard->BoundaryExtract(boundary, &selection, format);
+    return clipboard->Extract(boundary, format);
+  };
+  const auto documents = [] { return VYXSession::GetPtrSession()->GetDocuments().Size(); };
+  const VYXListValVYXBaseUnknown_var held = copy(Node());
+  ASSERT_EQ(held.Size(), 1);
+  const int before = documents();
+
+  const VYXISpecObject_var reference = Node();
+  ASSERT_NE(reference->AddAttribute("_CopiedFromAttribute", Integer), nullptr);
+  EXPECT_EQ(copy(reference->Instantiate(container_)).Size(), 0);
+  EXPECT_EQ(documents(), before) << "the refused copy leaves no clipboard of its own";
+  VYXListValVYXBaseUnknown_var targets;
+  EXPECT_EQ(clipboard->Paste(held, &targets, format).Size(), 1) << "the clipboard still holds what it held";
+}
+
 using Undo = Features;
 
 TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone) {
